@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds Quindrel and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/build.sh"
+exec "$root/build/app/quindrel-convert" "$@"
