@@ -1,0 +1,13 @@
+#pragma once
+
+#include "conversion/ConversionWindow.h"
+
+namespace conversion {
+
+// The convert command: reads the source box of the chosen direction, converts its number and
+// writes the result into the other box. An empty source box changes nothing. Failures leave as
+// EConvertError (not a number) or EOverflow (beyond the double range), with the target box
+// unchanged.
+void RunConversion(ConversionWindow& window);
+
+} // namespace conversion

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "conversion/Extended.h"
+
+namespace conversion {
+
+// Rounds an extended value to a double (to nearest, ties to even); a value beyond the double
+// range raises EOverflow instead of becoming an infinity.
+double NarrowToDouble(Extended value);
+
+} // namespace conversion

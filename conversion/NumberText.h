@@ -1,0 +1,22 @@
+#pragma once
+
+#include "conversion/Extended.h"
+
+#include <string>
+
+namespace conversion {
+
+// Text to extended value: optional spaces, at most one sign, digits with at most one decimal
+// separator, an optional exponent ("E" or "e", a sign, digits), optional spaces. Raises
+// EConvertError quoting the whole text when it is not such a number or its value leaves the
+// extended range. Without a separator argument the shared DecimalSeparator() is used.
+Extended NumberFromText(const std::string& text);
+Extended NumberFromText(const std::string& text, char separator);
+
+// Extended value to text in general format with 15 significant digits: fixed notation for
+// values from 10^-4 up to below 10^15 and scientific notation ("1.8E20", "5.5E-5") otherwise,
+// never with trailing zeros, "+" or "-0".
+std::string NumberToText(Extended value);
+std::string NumberToText(Extended value, char separator);
+
+} // namespace conversion

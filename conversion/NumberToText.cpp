@@ -1,0 +1,129 @@
+#include "conversion/DecimalSeparator.h"
+#include "conversion/NumberText.h"
+#include "conversion/PowersOfTen.h"
+
+#include <array>
+#include <cstdint>
+
+namespace conversion {
+
+namespace {
+
+constexpr int kDigitCount = 18;
+constexpr int kPrecision = 15;
+constexpr std::uint64_t kTenToThe18 = 1'000'000'000'000'000'000u;
+constexpr Extended kTen = Extended::FromUnsigned(10);
+
+// floor(a / b) for b > 0.
+int FloorDivide(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The significant digits of a finite nonzero value, rounded to at most 15 and without trailing
+// zeros, and its decimal exponent: |value| is about 0.d1d2d3... * 10^exponent.
+struct Decimal {
+    std::array<char, kDigitCount> digits{};
+    int count = 0;
+    int exponent = 0;
+};
+
+Decimal ToDecimal(Extended magnitude) {
+    Decimal decimal;
+    // An estimate of the decimal exponent from the binary one (19728 / 65536 ~ log10 2).
+    decimal.exponent = FloorDivide(magnitude.BinaryExponent() * 19728, 65536) + 1;
+
+    ExtendedStatus status;
+    const Extended limit = Extended::FromUnsigned(kTenToThe18);
+    Extended scaled = ScaleByPowerOfTen(magnitude, kDigitCount - decimal.exponent, status);
+    scaled = RoundToInteger(scaled, status);
+    if (Compare(scaled, limit) >= 0) {
+        scaled = Divide(scaled, kTen, status);
+        ++decimal.exponent;
+    }
+    scaled = RoundToInteger(scaled, status);
+
+    // The estimate keeps the scaled value below 2 * 10^18 before the division above, so it is
+    // below 10^18 here and has at most 18 digits.
+    std::uint64_t integer = scaled.ToUnsignedInteger();
+    for (int i = kDigitCount - 1; i >= 0; --i) {
+        decimal.digits[i] = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    }
+
+    // Round half up to 15 digits.
+    if (decimal.digits[kPrecision] >= '5') {
+        int i = kPrecision - 1;
+        while (i >= 0 && decimal.digits[i] == '9') {
+            decimal.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++decimal.digits[i];
+        } else {
+            decimal.digits[0] = '1';
+            ++decimal.exponent;
+        }
+    }
+    decimal.count = kPrecision;
+    while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '0') {
+        --decimal.count;
+    }
+    return decimal;
+}
+
+std::string Layout(const Decimal& decimal, bool negative, char separator) {
+    std::string text;
+    if (negative) {
+        text += '-';
+    }
+    const int e = decimal.exponent;
+    const char* digits = decimal.digits.data();
+    if (e >= 1 && e <= kPrecision) {
+        for (int i = 0; i < e; ++i) {
+            text += i < decimal.count ? digits[i] : '0';
+        }
+        if (decimal.count > e) {
+            text += separator;
+            text.append(digits + e, digits + decimal.count);
+        }
+    } else if (e >= -3 && e <= 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text.append(digits, digits + decimal.count);
+    } else {
+        text += digits[0];
+        if (decimal.count > 1) {
+            text += separator;
+            text.append(digits + 1, digits + decimal.count);
+        }
+        text += 'E';
+        const int shown = e - 1;
+        if (shown < 0) {
+            text += '-';
+        }
+        text += std::to_string(shown < 0 ? -shown : shown);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string NumberToText(Extended value) {
+    return NumberToText(value, DecimalSeparator());
+}
+
+std::string NumberToText(Extended value, char separator) {
+    if (value.IsNaN()) {
+        return "NAN";
+    }
+    if (value.IsInfinity()) {
+        return value.IsNegative() ? "-INF" : "INF";
+    }
+    if (value.IsZero()) {
+        return "0";
+    }
+    return Layout(ToDecimal(value.Abs()), value.IsNegative(), separator);
+}
+
+} // namespace conversion
