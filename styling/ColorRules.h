@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+// The two colour rules the flat look is built from. Red, green and blue are handled
+// separately; alpha is kept.
+namespace styling {
+
+// Each component x becomes x + round((255 - x) * p / 100), p capped at 100 (and at 0 below),
+// then the colour is mapped to the nearest one a display of displayDepth bits per pixel shows.
+QColor Lighten(const QColor& color, int percent, int displayDepth = 32);
+
+// n is taken from red and blue and n - 2 from green, each clamped to 0..255.
+QColor Shade(const QColor& color, int n);
+
+// The nearest colour a display of the given depth shows: itself at 24 bits and more, the
+// nearest 5-6-5 or 5-5-5 colour at 16 and 15 bits, the nearest of the sixteen standard
+// colours below that.
+QColor NearestDisplayColor(const QColor& color, int displayDepth);
+
+} // namespace styling
