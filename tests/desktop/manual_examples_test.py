@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Runs every example of a manual page's EXAMPLES section and compares what the commands
-print (standard output and standard error together) with what the page shows.
+print (standard output and standard error, interleaved as a terminal shows them) with what the page shows.
 
 usage: manual_examples_test.py PAGE.1 BIN_DIR
 """
@@ -39,9 +39,9 @@ def main():
         raise SystemExit(f"{page} shows no examples")
     failures = 0
     for command, expected in examples:
-        result = subprocess.run(["bash", "-c", command], env=env, capture_output=True, text=True,
-                                timeout=30)
-        shown = (result.stdout + result.stderr).splitlines()
+        result = subprocess.run(["bash", "-c", command], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True, timeout=30)
+        shown = result.stdout.splitlines()
         if shown != expected:
             failures += 1
             print(f"FAIL: {command}\n  page shows: {expected}\n  program prints: {shown}")
