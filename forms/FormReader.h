@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace forms {
+
+class TForm;
+
+// A stored layout that cannot be read: names the layout and the line that failed.
+class LayoutError : public std::runtime_error {
+public:
+    LayoutError(const QString& layout, int line, const QString& problem);
+    int Line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Builds a form from its stored layout text:
+//
+//   object Form1: TForm1            the form itself; the class must be the form's class
+//     Caption = 'Quindrel V1.0'     a property: integer, 'text' (a quote doubled inside),
+//     Font.Height = -11             True/False, a system colour (clBtnFace), a set
+//     Anchors = [akLeft, akTop]     [a, b], Image(':/path') or the name of a component
+//     object Edit1: TEdit           a component, created through the class registry
+//       OnKeyPress = Edit1KeyPress  an event, bound by name to a method of the form
+//     end
+//   end
+//
+// Lines may be indented freely; blank lines and lines starting with "//" are skipped.
+// Every component gets its name as object name and is assigned to the form's property of
+// that name, if the form has one. Common control properties (Left, Top, Width, Height,
+// Hint, ShowHint, ParentShowHint, TabOrder, TabStop, Anchors, Font.*) are applied by the
+// reader; any other property must be a property of the component's class. Once all is
+// read, references are resolved, tab order set, the form scaled to the screen's resolution
+// and each component's invokable Loaded() called in creation order.
+// Throws LayoutError with the line it could not read.
+void ReadForm(TForm* form, const QString& text, const QString& layoutName);
+
+} // namespace forms

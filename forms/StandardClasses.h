@@ -1,0 +1,9 @@
+#pragma once
+
+namespace forms {
+
+// Registers the forms layer's controls with the class registry: TLabel, TEdit,
+// TRadioButton and TBitBtn.
+void RegisterStandardClasses();
+
+} // namespace forms

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+namespace forms {
+
+class TForm;
+
+// The application object: title, icon, main form, message loop, error display and the hint
+// settings. There is one, reached through forms::Application.
+class TApplication : public QObject {
+    Q_OBJECT
+
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Prepares the toolkit: the application instance, the classic style and palette, the
+    // icon MAINICON and the standard control classes. Uses an existing QApplication when
+    // there is one (as in tests).
+    void Initialize();
+
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    QIcon Icon() const { return icon_; }
+
+    // Creates a form of class T from its stored layout; the first form created becomes the
+    // main form. The reference is set before the layout is read, as the form's handlers
+    // may use it.
+    template <class T> void CreateForm(T*& reference) {
+        auto* form = new T();
+        reference = form;
+        AdoptForm(form);
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and runs the message loop until the application terminates.
+    void Run();
+
+    // The error display: the exception's message with the full-stop rule, in a modal
+    // message box captioned with the title.
+    void ShowException(const std::exception& e);
+
+    // Hint delays in milliseconds, as the hint component sets them.
+    int HintPause() const { return hintPause_; }
+    int HintShortPause() const { return hintShortPause_; }
+    int HintHidePause() const { return hintHidePause_; }
+    void SetHintPause(int ms) { hintPause_ = ms; }
+    void SetHintShortPause(int ms) { hintShortPause_ = ms; }
+    void SetHintHidePause(int ms) { hintHidePause_ = ms; }
+
+signals:
+    // The desktop announced a change of locale or of system settings.
+    void SettingsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AdoptForm(TForm* form);
+    void ApplyTitleToMainForm();
+
+    std::unique_ptr<QApplication> ownApplication_;
+    QString title_;
+    QIcon icon_;
+    TForm* mainForm_ = nullptr;
+    int hintPause_ = 500;
+    int hintShortPause_ = 50;
+    int hintHidePause_ = 2500;
+};
+
+// The single application object.
+extern TApplication* const Application;
+
+} // namespace forms

@@ -1,0 +1,168 @@
+#include "TForm.h"
+
+#include "FormReader.h"
+#include "MulDiv.h"
+#include "StoredFont.h"
+#include "StoredProperties.h"
+#include "SystemColors.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+// Scroll bars move the client area by this many pixels a line step.
+constexpr int scrollLineStep = 8;
+} // namespace
+
+TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
+    setWindowFlag(Qt::Window);
+    setFrameShape(QFrame::NoFrame);
+    setWidget(client_);
+    setWidgetResizable(true);
+    horizontalScrollBar()->setSingleStep(scrollLineStep);
+    verticalScrollBar()->setSingleStep(scrollLineStep);
+    viewport()->setBackgroundRole(QPalette::Window);
+    client_->setBackgroundRole(QPalette::Window);
+    SetColor(clBtnFace);
+}
+
+void TForm::ReadStoredLayout() {
+    const QString name = QString::fromLatin1(metaObject()->className()).section("::", -1).toUpper();
+    const QString path = QStringLiteral(":/layouts/") + name;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw LayoutError(name, 0, QStringLiteral("the stored layout is missing"));
+    }
+    ReadForm(this, QString::fromUtf8(file.readAll()), name);
+}
+
+QColor TForm::Color() const {
+    return palette().color(QPalette::Window);
+}
+
+void TForm::SetColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void TForm::SetBorderIcons(const QStringList& icons) {
+    borderIcons_ = icons;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.contains(QStringLiteral("biSystemMenu"))) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (icons.contains(QStringLiteral("biMinimize"))) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        if (icons.contains(QStringLiteral("biMaximize"))) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    setWindowFlags(flags);
+}
+
+void TForm::SetClientWidth(int width) {
+    clientSize_.setWidth(width);
+    resize(width, height());
+}
+
+void TForm::SetClientHeight(int height) {
+    clientSize_.setHeight(height);
+    resize(width(), height);
+}
+
+void TForm::SetStoredFont(const QString& name, int height) {
+    fontName_ = name;
+    fontHeight_ = height;
+    setFont(StoredFont(name, height));
+}
+
+int TForm::MeasuredTextHeight() const {
+    // Every character of a font has the same cell height; "0" stands for them.
+    return QFontMetrics(font()).height();
+}
+
+void TForm::FinishLayout(int screenPixelsPerInch) {
+    if (screenPixelsPerInch != pixelsPerInch_) {
+        SetStoredFont(fontName_, MulDiv(fontHeight_, screenPixelsPerInch, pixelsPerInch_));
+        const int newTextHeight = MeasuredTextHeight();
+        if (newTextHeight != textHeight_) {
+            ScaleControls(newTextHeight, textHeight_);
+        }
+    }
+    anchored_.clear();
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QStringList anchors = StoredAnchors(control);
+        const bool right = anchors.contains(QStringLiteral("akRight"));
+        const bool bottom = anchors.contains(QStringLiteral("akBottom"));
+        if (right || bottom) {
+            anchored_.append({control, control->geometry(), right, bottom});
+        }
+    }
+    client_->setMinimumSize(ScrollRange());
+    ApplyAnchors();
+}
+
+QSize TForm::ScrollRange() const {
+    int right = 0;
+    int bottom = 0;
+    for (const QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QStringList anchors = StoredAnchors(control);
+        const QRect bounds = control->geometry();
+        if (!anchors.contains(QStringLiteral("akRight"))) {
+            right = std::max(right, bounds.x() + bounds.width());
+        }
+        if (!anchors.contains(QStringLiteral("akBottom"))) {
+            bottom = std::max(bottom, bounds.y() + bounds.height());
+        }
+    }
+    return {right, bottom};
+}
+
+void TForm::ScaleControls(int multiplier, int divisor) {
+    // Every control's edges are scaled, those of controls inside containers too; the
+    // anchoring reference size, the stored client size, scales with them.
+    for (QWidget* control : client_->findChildren<QWidget*>()) {
+        if (!IsStoredControl(control)) {
+            continue;
+        }
+        const QRect r = control->geometry();
+        const int left = MulDiv(r.x(), multiplier, divisor);
+        const int top = MulDiv(r.y(), multiplier, divisor);
+        const int right = MulDiv(r.x() + r.width(), multiplier, divisor);
+        const int bottom = MulDiv(r.y() + r.height(), multiplier, divisor);
+        control->setGeometry(left, top, right - left, bottom - top);
+    }
+    clientSize_ = QSize(MulDiv(clientSize_.width(), multiplier, divisor),
+                        MulDiv(clientSize_.height(), multiplier, divisor));
+}
+
+void TForm::ApplyAnchors() {
+    const QSize area = viewport()->size();
+    for (const Anchored& a : anchored_) {
+        QRect r = a.storedBounds;
+        if (a.right) {
+            const int rightDistance = clientSize_.width() - (r.x() + r.width());
+            r.setWidth(std::max(0, area.width() - rightDistance - r.x()));
+        }
+        if (a.bottom) {
+            const int bottomDistance = clientSize_.height() - (r.y() + r.height());
+            r.setHeight(std::max(0, area.height() - bottomDistance - r.y()));
+        }
+        a.control->setGeometry(r);
+    }
+}
+
+bool TForm::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        ApplyAnchors();
+    }
+    return QScrollArea::viewportEvent(event);
+}
+
+} // namespace forms

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QScrollArea>
+#include <QSize>
+#include <QStringList>
+
+namespace forms {
+
+// A form: a top-level window whose content is built from its stored layout. The window is a
+// scroll area; the controls placed on the form live in its client widget, which scrolls
+// when the window becomes smaller than the controls' extent.
+class TForm : public QScrollArea {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QStringList BorderIcons READ BorderIcons WRITE SetBorderIcons)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // The parent of the controls placed directly on the form.
+    QWidget* ClientArea() const { return client_; }
+
+    // Reads the stored layout named after the form's class ("TFORM1" for TForm1) from the
+    // program's resources and builds the form from it. Throws forms::LayoutError.
+    void ReadStoredLayout();
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    QColor Color() const;
+    void SetColor(const QColor& color);
+    QStringList BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(const QStringList& icons);
+    int ClientWidth() const { return clientSize_.width(); }
+    void SetClientWidth(int width);
+    int ClientHeight() const { return clientSize_.height(); }
+    void SetClientHeight(int height);
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+
+    // The form's font as stored (name and height); every control uses it.
+    void SetStoredFont(const QString& name, int height);
+
+    // The measured text height of the form's font: the height of "0".
+    int MeasuredTextHeight() const;
+
+    // Called by the form reader once the layout is read: scales the form from the stored
+    // resolution to the screen's, and takes the anchors and the scroll range from the
+    // controls' places.
+    void FinishLayout(int screenPixelsPerInch);
+
+    // The area the controls need: the right and bottom edges of the controls not anchored
+    // to the right or bottom. Smaller client areas scroll.
+    QSize ScrollRange() const;
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    struct Anchored {
+        QWidget* control;
+        QRect storedBounds;
+        bool right;
+        bool bottom;
+    };
+
+    void ScaleControls(int multiplier, int divisor);
+    void ApplyAnchors();
+
+    QWidget* client_;
+    QStringList borderIcons_;
+    QString fontName_;
+    int fontHeight_ = -11;
+    QSize clientSize_{0, 0};
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    QList<Anchored> anchored_;
+};
+
+} // namespace forms

@@ -1,0 +1,20 @@
+#include "TRadioButton.h"
+
+namespace forms {
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && loaded_) {
+            onClick_(this);
+        }
+    });
+}
+
+void TRadioButton::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setText(caption);
+    // The form's keyboard handling offers mnemonics; Qt's own shortcut is not used.
+    setShortcut(QKeySequence());
+}
+
+} // namespace forms

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "EventHandler.h"
+
+#include <QRadioButton>
+
+namespace forms {
+
+// A radio button. Its OnClick handler runs when it becomes checked, but not while the form
+// is being built from its layout.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
+    Q_PROPERTY(forms::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+
+public:
+    explicit TRadioButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    TNotifyEvent OnClick() const { return onClick_; }
+    void SetOnClick(const TNotifyEvent& handler) { onClick_ = handler; }
+
+    // The form reader calls this once the layout is read.
+    Q_INVOKABLE void Loaded() { loaded_ = true; }
+
+private:
+    QString caption_;
+    TNotifyEvent onClick_;
+    bool loaded_ = false;
+};
+
+} // namespace forms

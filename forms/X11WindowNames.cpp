@@ -1,0 +1,44 @@
+#include "X11WindowNames.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+namespace forms {
+
+namespace {
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+}
+
+void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                 xcb_atom_t type, const QByteArray& value) {
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 8,
+                        static_cast<uint32_t>(value.size()), value.constData());
+}
+} // namespace
+
+void SetTaskbarNames(QWidget* window, const QString& title) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !window) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const QByteArray utf8 = title.toUtf8();
+    SetProperty(connection, id, Atom(connection, "_NET_WM_ICON_NAME"),
+                Atom(connection, "UTF8_STRING"), utf8);
+    // WM_ICON_NAME is Latin-1 text; the title is plain ASCII.
+    SetProperty(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, title.toLatin1());
+    // WM_CLASS: instance and class name, each ending in a null byte.
+    SetProperty(connection, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
+                QByteArray("quindrel\0Quindrel\0", 18));
+    xcb_flush(connection);
+}
+
+} // namespace forms

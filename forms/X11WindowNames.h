@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace forms {
+
+// Under X11, gives a top-level window the application title as the name that taskbars,
+// window lists and the iconified window show (_NET_WM_ICON_NAME and WM_ICON_NAME), and the
+// class hint WM_CLASS "quindrel", "Quindrel". Its title bar keeps the window's own caption.
+// Does nothing on other platforms.
+void SetTaskbarNames(QWidget* window, const QString& title);
+
+} // namespace forms
