@@ -1,0 +1,71 @@
+// libFuzzer target: parses any text as a number, formats what it parses and checks that the
+// formatted text is well formed and reads back to the same text.
+
+#include "conversion/ConversionErrors.h"
+#include "conversion/NarrowToDouble.h"
+#include "conversion/NumberText.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace conversion;
+
+void Fail(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
+    std::abort();
+}
+
+void CheckFormatted(const std::string& formatted, char separator) {
+    if (formatted == "-0") {
+        Fail("negative zero shown", formatted);
+    }
+    const auto dot = formatted.find(separator);
+    const auto exponent = formatted.find('E');
+    const auto mantissaEnd = exponent == std::string::npos ? formatted.size() : exponent;
+    if (dot != std::string::npos && formatted[mantissaEnd - 1] == '0') {
+        Fail("trailing zero after the separator", formatted);
+    }
+    if (formatted.find('+') != std::string::npos) {
+        Fail("plus sign shown", formatted);
+    }
+    Extended again;
+    try {
+        again = NumberFromText(formatted, separator);
+    } catch (const EConvertError&) {
+        Fail("formatted text does not read back", formatted);
+    }
+    if (NumberToText(again, separator) != formatted) {
+        Fail("formatted text changes when read back", formatted);
+    }
+}
+
+void Check(const std::string& text, char separator) {
+    Extended value;
+    try {
+        value = NumberFromText(text, separator);
+    } catch (const EConvertError&) {
+        return;
+    }
+    if (!value.IsFinite()) {
+        Fail("parsing gave a value outside the format", text);
+    }
+    CheckFormatted(NumberToText(value, separator), separator);
+    try {
+        const double narrowed = NarrowToDouble(value);
+        CheckFormatted(NumberToText(Extended::FromDouble(narrowed), separator), separator);
+    } catch (const EOverflow&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Check(text, '.');
+    Check(text, ',');
+    return 0;
+}
