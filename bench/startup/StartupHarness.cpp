@@ -4,7 +4,7 @@
 // (WM_DELETE_WINDOW) and waits for the process to end. The programs run in turns, so that a
 // drift of the machine touches all of them alike.
 //
-// usage: quindrel-startup-harness [--runs N] [--warmup N] NAME=PROGRAM...
+// usage: quindrel-startup-harness [--runs N] [--warmup N] [--samples] NAME=PROGRAM...
 // The first program is the yardstick; the others are reported as ratios to it.
 
 #include <xcb/damage.h>
@@ -34,6 +34,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto startTimeout = std::chrono::seconds(30);
 constexpr auto exitTimeout = std::chrono::seconds(10);
+constexpr const char* usageText =
+    "usage: quindrel-startup-harness [--runs N] [--warmup N] [--samples] NAME=PROGRAM...\n";
 
 struct Program {
     std::string name;
@@ -43,6 +45,7 @@ struct Program {
 struct Sample {
     double startMs = 0; // process start until its window is mapped and painted
     double runMs = 0;   // process start until the process has ended after the close request
+    double cpuMs = 0;   // processor time the process used, user and system
     long peakKb = 0;    // the process's peak resident set size
 };
 
@@ -211,8 +214,9 @@ Sample runOnce(XDisplay& display, const Program& program) {
         waitpid(pid, nullptr, 0);
         XDisplay::fail((program.name + ": did not end after its window was closed").c_str());
     }
+    const auto cpu = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     return {millisecondsBetween(started, painted), millisecondsBetween(started, ended),
-            usage->ru_maxrss};
+            cpu(usage->ru_utime) + cpu(usage->ru_stime), usage->ru_maxrss};
 }
 
 template <typename T> T median(std::vector<T> values) {
@@ -226,20 +230,27 @@ struct Summary {
     double startMinMs;
     double startMaxMs;
     double runMs;
+    double cpuMs;
     long peakKb;
 };
 
 Summary summarise(const std::vector<Sample>& samples) {
     std::vector<double> start;
     std::vector<double> run;
+    std::vector<double> cpu;
     std::vector<long> peak;
     for (const Sample& sample : samples) {
         start.push_back(sample.startMs);
         run.push_back(sample.runMs);
+        cpu.push_back(sample.cpuMs);
         peak.push_back(sample.peakKb);
     }
-    return {median(start), *std::min_element(start.begin(), start.end()),
-            *std::max_element(start.begin(), start.end()), median(run), median(peak)};
+    return {median(start),
+            *std::min_element(start.begin(), start.end()),
+            *std::max_element(start.begin(), start.end()),
+            median(run),
+            median(cpu),
+            median(peak)};
 }
 
 int parseCount(const char* text) {
@@ -255,22 +266,25 @@ int parseCount(const char* text) {
 int main(int argc, char** argv) {
     int runs = 20;
     int warmup = 2;
+    bool showSamples = false;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--runs" || arg == "--warmup") && i + 1 < argc) {
+        if (arg == "--samples") {
+            showSamples = true;
+        } else if ((arg == "--runs" || arg == "--warmup") && i + 1 < argc) {
             (arg == "--runs" ? runs : warmup) = parseCount(argv[++i]);
         } else if (const auto equals = arg.find('='); equals != std::string::npos && equals > 0) {
             programs.push_back({arg.substr(0, equals), arg.substr(equals + 1)});
         } else {
-            std::fputs("usage: quindrel-startup-harness [--runs N] [--warmup N] NAME=PROGRAM...\n",
+            std::fputs("usage: quindrel-startup-harness [--runs N] [--warmup N] [--samples] "
+                       "NAME=PROGRAM...\n",
                        stderr);
             return 2;
         }
     }
     if (programs.empty() || runs < 1) {
-        std::fputs("usage: quindrel-startup-harness [--runs N] [--warmup N] NAME=PROGRAM...\n",
-                   stderr);
+        std::fputs(usageText, stderr);
         return 2;
     }
 
@@ -283,16 +297,26 @@ int main(int argc, char** argv) {
         for (std::size_t p = 0; p < programs.size(); ++p)
             samples[p].push_back(runOnce(display, programs[p]));
 
-    std::printf("%d runs each after %d warm-up runs; times are medians\n", runs, warmup);
-    std::printf("%-12s %12s %12s %12s %14s %14s %12s %12s\n", "program", "start ms", "min ms",
-                "max ms", "start+close ms", "peak RSS KiB", "start ratio", "RSS +MiB");
+    if (showSamples) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            std::printf("%s start ms:", programs[p].name.c_str());
+            for (const Sample& sample : samples[p])
+                std::printf(" %.1f", sample.startMs);
+            std::printf("\n");
+        }
+    }
+    std::printf("%d runs each after %d warm-up runs; medians, and the first program as 1.0\n", runs,
+                warmup);
+    std::printf("%-10s %9s %8s %8s %11s %8s %10s | %11s %9s %9s %8s\n", "program", "start ms",
+                "min ms", "max ms", "start+close", "CPU ms", "peak KiB", "start ratio", "min ratio",
+                "CPU ratio", "RSS +MiB");
     const Summary base = summarise(samples.front());
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const Summary s = summarise(samples[p]);
-        std::printf("%-12s %12.1f %12.1f %12.1f %14.1f %14ld %12.3f %12.2f\n",
+        std::printf("%-10s %9.1f %8.1f %8.1f %11.1f %8.1f %10ld | %11.3f %9.3f %9.3f %8.2f\n",
                     programs[p].name.c_str(), s.startMs, s.startMinMs, s.startMaxMs, s.runMs,
-                    s.peakKb, s.startMs / base.startMs,
-                    static_cast<double>(s.peakKb - base.peakKb) / 1024.0);
+                    s.cpuMs, s.peakKb, s.startMs / base.startMs, s.startMinMs / base.startMinMs,
+                    s.cpuMs / base.cpuMs, static_cast<double>(s.peakKb - base.peakKb) / 1024.0);
     }
     return 0;
 }
