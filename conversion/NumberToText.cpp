@@ -50,6 +50,17 @@ Decimal ToDecimal(Extended magnitude) {
         integer /= 10;
     }
 
+    // For a few binary exponents, all of them below 10^-200 or beyond the double range, the
+    // estimate above is one too large and the digits start with a zero; they are moved up so
+    // that the text starts with a significant digit.
+    if (decimal.digits[0] == '0') {
+        for (int i = 0; i + 1 < kDigitCount; ++i) {
+            decimal.digits[i] = decimal.digits[i + 1];
+        }
+        decimal.digits[kDigitCount - 1] = '0';
+        --decimal.exponent;
+    }
+
     // Round half up to 15 digits.
     if (decimal.digits[kPrecision] >= '5') {
         int i = kPrecision - 1;
