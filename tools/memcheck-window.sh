@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the window program under valgrind's memcheck on a private desktop, waits until its
+# window shows, closes it the way a user does (Alt+F4 through the window manager) and checks
+# that memcheck found no error and no definite or indirect leak. The suppressions in
+# tools/valgrind-x11.supp cover only libraries (libxcb, Qt, fontconfig), never the program.
+#
+# usage: tools/memcheck-window.sh [PROGRAM]     (default: build/bin/quindrel)
+# Exit status 0 when clean; the full memcheck log is kept in the file it names.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:-$here/../build/bin/quindrel}
+log=${MEMCHECK_LOG:-$(mktemp /tmp/memcheck-window.XXXXXX.log)}
+
+if [[ ${1:-} != --inside-session ]]; then
+    "$here/desktop-session.sh" "$0" --inside-session "$program" "$log" && status=0 || status=$?
+    grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost' "$log" | sed 's/^==[0-9]*== *//'
+    echo "memcheck log: $log"
+    exit "$status"
+fi
+
+program=$2
+log=$3
+valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+    --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
+    --num-callers=40 --suppressions="$here/valgrind-x11.supp" --log-file="$log" \
+    "$program" &
+pid=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
+if [[ -z $window ]]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    echo "FAIL: the window did not show under valgrind" >&2
+    exit 1
+fi
+sleep 2 # let the first paint finish at valgrind's pace
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+status=0
+timeout 120 tail --pid="$pid" -f /dev/null || { kill "$pid"; echo "FAIL: the program did not end after Alt+F4" >&2; }
+wait "$pid" || status=$?
+if ((status == 99)); then
+    echo "FAIL: memcheck reported errors or leaks" >&2
+elif ((status != 0)); then
+    echo "FAIL: the program exited with status $status" >&2
+fi
+exit "$status"
