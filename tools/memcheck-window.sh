@@ -13,6 +13,9 @@ log=${MEMCHECK_LOG:-$(mktemp /tmp/memcheck-window.XXXXXX.log)}
 
 if [[ ${1:-} != --inside-session ]]; then
     "$here/desktop-session.sh" "$0" --inside-session "$program" "$log" && status=0 || status=$?
+    if ((status != 0)); then
+        sed -n '/^==[0-9]*== *$/,$p' "$log" | sed 's/^==[0-9]*== \{0,1\}//' | head -n 300
+    fi
     grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost' "$log" | sed 's/^==[0-9]*== *//'
     echo "memcheck log: $log"
     exit "$status"
