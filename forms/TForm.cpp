@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace forms {
@@ -163,6 +164,15 @@ bool TForm::viewportEvent(QEvent* event) {
         ApplyAnchors();
     }
     return QScrollArea::viewportEvent(event);
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+        !(windowFlags() & Qt::WindowMaximizeButtonHint)) {
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
 }
 
 } // namespace forms

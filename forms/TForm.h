@@ -63,6 +63,9 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    // A form without the maximize border icon refuses to be maximized, also by window
+    // managers that offer maximizing regardless of the window's hints.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Anchored {

@@ -25,10 +25,10 @@ void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 
 void SetTaskbarNames(QWidget* window, const QString& title) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window) {
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window || QGuiApplication::platformName() != QStringLiteral("xcb")) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const QByteArray utf8 = title.toUtf8();
     SetProperty(connection, id, Atom(connection, "_NET_WM_ICON_NAME"),

@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh"
-exec "$root/build/bin/quindrel-convert"
+exec "$root/build/bin/quindrel"

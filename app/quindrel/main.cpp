@@ -1,0 +1,10 @@
+#include "forms/TApplication.h"
+#include "mainwindow/UnitWd.h"
+
+int main() {
+    forms::Application->Initialize();
+    forms::Application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
+    forms::Application->CreateForm(Form1);
+    forms::Application->Run();
+    return 0;
+}

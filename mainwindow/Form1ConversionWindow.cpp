@@ -1,0 +1,23 @@
+#include "Form1ConversionWindow.h"
+
+#include "UnitWd.h"
+#include "forms/TEdit.h"
+#include "forms/TRadioButton.h"
+
+namespace {
+forms::TEdit* Box(TForm1& form, conversion::ValueBox box) {
+    return box == conversion::ValueBox::Edit1 ? form.Edit1 : form.Edit2;
+}
+} // namespace
+
+bool Form1ConversionWindow::IsRadioButton1Checked() const {
+    return form_.RadioButton1->isChecked();
+}
+
+std::string Form1ConversionWindow::Text(conversion::ValueBox box) const {
+    return Box(form_, box)->text().toStdString();
+}
+
+void Form1ConversionWindow::SetText(conversion::ValueBox box, const std::string& text) {
+    Box(form_, box)->setText(QString::fromStdString(text));
+}

@@ -1,0 +1,54 @@
+#include "UnitWd.h"
+
+#include "Form1ConversionWindow.h"
+#include "conversion/ConvertCommand.h"
+#include "conversion/DecimalSeparator.h"
+#include "conversion/TemperatureFormulas.h"
+#include "forms/TApplication.h"
+#include "forms/TEdit.h"
+#include "forms/TRadioButton.h"
+#include "styling/RegisterStyling.h"
+#include "styling/TFlatGroupBox.h"
+#include "styling/TFlatHint.h"
+#include "styling/TXPMenu.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+    // The layout names the styling classes; they must be known before it is read.
+    styling::RegisterStylingClasses();
+    // Number text uses the user's decimal symbol, read now and after each settings change.
+    conversion::ReadDecimalSeparatorFromLocale();
+    connect(forms::Application, &forms::TApplication::SettingsChanged, this,
+            [] { conversion::ReadDecimalSeparatorFromLocale(); });
+}
+
+void TForm1::BitBtn1Click(QObject*) {
+    Form1ConversionWindow window(*this);
+    conversion::RunConversion(window);
+}
+
+void TForm1::Edit1KeyPress(QObject*, char& Key) {
+    const bool passes = Key == '\b' || Key == '-' || Key == '.' || (Key >= '0' && Key <= '9');
+    if (!passes) {
+        Key = 0;
+    }
+}
+
+void TForm1::RadioButton1Click(QObject*) {
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
+}
+
+void TForm1::RadioButton2Click(QObject*) {
+    Edit2->setFocus(Qt::OtherFocusReason);
+    Edit2->selectAll();
+}
+
+double TForm1::DegreesFToC(double fahrenheit) {
+    return conversion::DegreesFToC(fahrenheit);
+}
+
+double TForm1::DegreesCToF(double celsius) {
+    return conversion::DegreesCToF(celsius);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "forms/TBitBtn.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
+#include "forms/TLabel.h"
+#include "forms/TRadioButton.h"
+#include "styling/TFlatGroupBox.h"
+#include "styling/TFlatHint.h"
+#include "styling/TXPMenu.h"
+
+// The converter window. Its controls and their settings come from the stored layout TFORM1,
+// which also binds the handlers below by name.
+class TForm1 : public forms::TForm {
+    Q_OBJECT
+    Q_PROPERTY(forms::TEdit* Edit1 MEMBER Edit1)
+    Q_PROPERTY(forms::TEdit* Edit2 MEMBER Edit2)
+    Q_PROPERTY(styling::TXPMenu* XPMenu1 MEMBER XPMenu1)
+    Q_PROPERTY(styling::TFlatHint* FlatHint1 MEMBER FlatHint1)
+    Q_PROPERTY(forms::TLabel* Label1 MEMBER Label1)
+    Q_PROPERTY(forms::TLabel* Label2 MEMBER Label2)
+    Q_PROPERTY(styling::TFlatGroupBox* FlatGroupBox1 MEMBER FlatGroupBox1)
+    Q_PROPERTY(forms::TRadioButton* RadioButton1 MEMBER RadioButton1)
+    Q_PROPERTY(forms::TRadioButton* RadioButton2 MEMBER RadioButton2)
+    Q_PROPERTY(forms::TBitBtn* BitBtn1 MEMBER BitBtn1)
+
+public:
+    TForm1();
+
+    forms::TEdit* Edit1 = nullptr;
+    forms::TEdit* Edit2 = nullptr;
+    styling::TXPMenu* XPMenu1 = nullptr;
+    styling::TFlatHint* FlatHint1 = nullptr;
+    forms::TLabel* Label1 = nullptr;
+    forms::TLabel* Label2 = nullptr;
+    styling::TFlatGroupBox* FlatGroupBox1 = nullptr;
+    forms::TRadioButton* RadioButton1 = nullptr;
+    forms::TRadioButton* RadioButton2 = nullptr;
+    forms::TBitBtn* BitBtn1 = nullptr;
+
+    Q_INVOKABLE void BitBtn1Click(QObject* Sender);
+    Q_INVOKABLE void Edit1KeyPress(QObject* Sender, char& Key);
+    Q_INVOKABLE void RadioButton1Click(QObject* Sender);
+    Q_INVOKABLE void RadioButton2Click(QObject* Sender);
+
+    double DegreesFToC(double fahrenheit);
+    double DegreesCToF(double celsius);
+};
+
+// The single instance, created by the application object.
+extern TForm1* Form1;

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program on an X server with a window manager: its title, taskbar name, class and
+# icon as the X server holds them, its place and size, a screenshot, and a close through the
+# window manager that ends the program with exit code 0.
+# Usage: window_start_close_test.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+program=$1
+WORKDIR=$2
+mkdir -p "$WORKDIR"
+source "$(dirname "$0")/x11-session.sh"
+trap stop_x11_session EXIT
+start_x11_session || exit 1
+
+failures=0
+expect() { # description, actual, expected
+    if [[ "$2" == "$3" ]]; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1: got [$2], expected [$3]"
+        failures=$((failures + 1))
+    fi
+}
+
+QT_QPA_PLATFORM=xcb "$program" >"$WORKDIR/program.log" 2>&1 &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
+[[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
+sleep 1
+
+expect "title bar text" "$(window_property "$window" _NET_WM_NAME)" '"Quindrel V1.0"'
+expect "taskbar name" "$(window_property "$window" _NET_WM_ICON_NAME)" '"Kalvostra--Quindrel V1.0"'
+expect "icon name" "$(window_property "$window" WM_ICON_NAME)" '"Kalvostra--Quindrel V1.0"'
+expect "class" "$(window_property "$window" WM_CLASS)" '"quindrel", "Quindrel"'
+icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+[[ "$icon" == *"Icon (32 x 32)"* || "$icon" == *"= 32, 32,"* ]]
+expect "window icon of 32 x 32" "$?" 0
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expect "client size" "${WIDTH}x${HEIGHT}" "195x123"
+xwininfo -id "$window" | tee "$WORKDIR/xwininfo.txt" >/dev/null
+# The frame's top left: the client's absolute place less its place within the frame.
+frame=$(awk '/Absolute upper-left X/{ax=$4} /Absolute upper-left Y/{ay=$4}
+             /Relative upper-left X/{rx=$4} /Relative upper-left Y/{ry=$4}
+             END{print ax-rx "," ay-ry}' "$WORKDIR/xwininfo.txt")
+expect "window position (frame's top left)" "$frame" "349,236"
+# Motif hints: functions resize, move, minimize, close; decorations without maximize.
+expect "window manager hints" "$(window_property "$window" _MOTIF_WM_HINTS)" "0x3, 0x2e, 0x3e, 0x0, 0x0"
+
+import -window root "$WORKDIR/window.png"
+import -window "$window" "$WORKDIR/client.png"
+
+# openbox offers maximizing by a double click on the title bar whatever the hints say;
+# the window refuses it.
+xdotool mousemove $((349 + 60)) $((236 + 8)) click --repeat 2 --delay 80 1
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expect "size after a double click on the title bar" "${WIDTH}x${HEIGHT}" "195x123"
+
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "FAILED: the program still runs after Alt+F4"
+    kill "$pid"
+    failures=$((failures + 1))
+fi
+wait "$pid"
+expect "exit code after closing" "$?" 0
+exit $((failures > 0))

@@ -1,0 +1,37 @@
+# Helpers for the end-to-end tests: a private X server (Xvfb) on a free display with the
+# openbox window manager. Source this file; call start_x11_session, and stop_x11_session on exit.
+
+start_x11_session() {
+    local n
+    for n in $(seq 91 250); do
+        if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+            break
+        fi
+    done
+    export DISPLAY=":$n"
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$WORKDIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY"; return 1; }
+    HOME="$WORKDIR" openbox --sm-disable >"$WORKDIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; return 1; }
+}
+
+stop_x11_session() {
+    [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
+    [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null || true
+}
+
+# Reads one property of a window as xprop prints it, without the name.
+window_property() {
+    xprop -id "$1" "$2" | sed -e 's/^[^=]*= //'
+}
