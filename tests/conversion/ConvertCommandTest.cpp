@@ -1,0 +1,168 @@
+#include "FakeConversionWindow.h"
+
+#include "conversion/ConversionErrors.h"
+#include "conversion/ConvertCommand.h"
+#include "conversion/DecimalSeparator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace conversion {
+namespace {
+
+using testing::FakeConversionWindow;
+
+enum Direction { CToF, FToC };
+
+struct Conversion {
+    Direction direction;
+    std::string source;
+    std::string target;
+    char separator = '.';
+};
+
+// Runs the command with the source text in the direction's source box.
+FakeConversionWindow Convert(Direction direction, const std::string& source) {
+    FakeConversionWindow window;
+    window.radioButton1Checked = direction == CToF;
+    (direction == CToF ? window.edit1 : window.edit2) = source;
+    (direction == CToF ? window.edit2 : window.edit1) = "unchanged";
+    RunConversion(window);
+    return window;
+}
+
+class ConvertCommandCases : public ::testing::TestWithParam<Conversion> {
+protected:
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_P(ConvertCommandCases, WritesTheTargetBox) {
+    const Conversion& param = GetParam();
+    SetDecimalSeparator(param.separator);
+    const FakeConversionWindow window = Convert(param.direction, param.source);
+    const std::string& source = param.direction == CToF ? window.edit1 : window.edit2;
+    const std::string& target = param.direction == CToF ? window.edit2 : window.edit1;
+    EXPECT_EQ(target, param.target) << param.source;
+    EXPECT_EQ(source, param.source);
+    EXPECT_EQ(window.writes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ConvertCommandCases,
+    ::testing::Values(
+        Conversion{CToF, "0", "32"}, Conversion{CToF, "100", "212"}, Conversion{CToF, "37", "98.6"},
+        Conversion{CToF, "-40", "-40"}, Conversion{CToF, "36.6", "97.88"},
+        Conversion{CToF, "-273.15", "-459.67"}, Conversion{CToF, "0.1", "32.18"},
+        Conversion{CToF, "1.", "33.8"}, Conversion{CToF, ".5", "32.9"},
+        Conversion{CToF, "-.5", "31.1"}, Conversion{CToF, "5.", "41"}, Conversion{CToF, "-0", "32"},
+        Conversion{CToF, ".", "32"}, Conversion{CToF, " 5 ", "41"}, Conversion{CToF, "+5", "41"},
+        Conversion{CToF, "1e5", "180032"}, Conversion{CToF, "1E", "33.8"},
+        Conversion{CToF, "1E-4999", "32"},
+        Conversion{CToF, "1000000000000000", "1.80000000000003E15"},
+        Conversion{CToF, "100000000000000000000", "1.8E20"},
+        Conversion{CToF, "123456789012345678", "2.22222220222222E17"},
+        Conversion{CToF, "-17.77777777777778", "-1.42247325030098E-15"},
+        Conversion{CToF, "5" + std::string(307, '0'), "9E307"},
+        Conversion{FToC, "1" + std::string(308, '0'), "5.55555555555556E307"},
+        Conversion{FToC, "32", "0"}, Conversion{FToC, "212", "100"},
+        Conversion{FToC, "100", "37.7777777777778"}, Conversion{FToC, "0", "-17.7777777777778"},
+        Conversion{FToC, "98.6", "37"}, Conversion{FToC, "-459.67", "-273.15"},
+        Conversion{FToC, "-40", "-40"}, Conversion{FToC, "50", "10"},
+        Conversion{FToC, "1", "-17.2222222222222"}, Conversion{FToC, "+5", "-15"},
+        Conversion{FToC, "-.", "-17.7777777777778"}, Conversion{FToC, "-80.4", "-62.4444444444445"},
+        Conversion{FToC, "8345.2", "4618.44444444445"},
+        Conversion{FToC, "32.0001", "5.55555555573998E-5"},
+        Conversion{FToC, "31.9999", "-5.55555555554261E-5"},
+        Conversion{FToC, "1000000000000000", "555555555555538"},
+        Conversion{FToC, "999999999999999", "555555555555537"},
+        // Shown texts converted back.
+        Conversion{CToF, "37.7777777777778", "100"},
+        Conversion{CToF, "-17.7777777777778", "-3.9791087091956E-14"},
+        Conversion{CToF, "36,6", "97,88", ','}, Conversion{FToC, "100", "37,7777777777778", ','},
+        Conversion{FToC, "32,0001", "5,55555555573998E-5", ','}));
+
+TEST(ConvertCommand, LeavesEverythingAloneForAnEmptySource) {
+    for (Direction direction : {CToF, FToC}) {
+        const FakeConversionWindow window = Convert(direction, "");
+        EXPECT_EQ(window.writes, 0);
+        EXPECT_EQ(direction == CToF ? window.edit2 : window.edit1, "unchanged");
+    }
+}
+
+struct Failure {
+    Direction direction;
+    std::string source;
+    std::string message;
+    char separator = '.';
+};
+
+class ConvertCommandFailures : public ::testing::TestWithParam<Failure> {
+protected:
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
+    const Failure& param = GetParam();
+    SetDecimalSeparator(param.separator);
+    try {
+        Convert(param.direction, param.source);
+        FAIL() << "converted \"" << param.source << "\"";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.what(), param.message);
+    } catch (const EOverflow& error) {
+        EXPECT_EQ(error.what(), param.message);
+    }
+}
+
+const std::string kOverflow = "Floating point overflow";
+std::string NotANumber(const std::string& text) {
+    return "'" + text + "' is not a valid floating point value";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ConvertCommandFailures,
+    ::testing::Values(Failure{CToF, "   ", NotANumber("   ")}, Failure{CToF, "-", NotANumber("-")},
+                      Failure{FToC, "--1", NotANumber("--1")},
+                      Failure{CToF, "1-2", NotANumber("1-2")},
+                      Failure{CToF, "1.2.3", NotANumber("1.2.3")},
+                      Failure{CToF, "1,5", NotANumber("1,5")},
+                      Failure{CToF, "36.6", NotANumber("36.6"), ','},
+                      Failure{CToF, "1E5000", NotANumber("1E5000")},
+                      Failure{CToF, std::string(4933, '9'), NotANumber(std::string(4933, '9'))},
+                      Failure{CToF, "1E499", kOverflow}, Failure{FToC, "1E499", kOverflow},
+                      Failure{CToF, "2" + std::string(308, '0'), kOverflow},
+                      Failure{FToC, "2" + std::string(308, '0'), kOverflow},
+                      Failure{FToC, std::string(310, '1'), kOverflow},
+                      Failure{CToF, "1" + std::string(308, '0'), kOverflow}));
+
+// Failures leave the target box as it was and write nothing.
+TEST(ConvertCommand, WritesNothingOnFailure) {
+    FakeConversionWindow window;
+    window.edit1 = "1.2.3";
+    window.edit2 = "32";
+    EXPECT_THROW(RunConversion(window), EConvertError);
+    window.edit1 = "1E499";
+    EXPECT_THROW(RunConversion(window), EOverflow);
+    EXPECT_EQ(window.edit2, "32");
+    EXPECT_EQ(window.writes, 0);
+}
+
+// Only RadioButton1 decides the direction.
+TEST(ConvertCommand, ReadsTheSourceOfTheCheckedDirection) {
+    FakeConversionWindow window;
+    window.edit1 = "100";
+    window.edit2 = "212";
+    window.radioButton1Checked = false;
+    RunConversion(window);
+    EXPECT_EQ(window.edit1, "100");
+    window.edit2 = "50";
+    RunConversion(window);
+    EXPECT_EQ(window.edit1, "10");
+    window.radioButton1Checked = true;
+    RunConversion(window);
+    EXPECT_EQ(window.edit2, "50");
+}
+
+} // namespace
+} // namespace conversion
