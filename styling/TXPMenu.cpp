@@ -1,9 +1,13 @@
 #include "styling/TXPMenu.h"
 
 #include "forms/SystemColors.h"
+#include "styling/StyledControls.h"
+#include "styling/XPButtonLook.h"
+#include "styling/XPEditLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace styling {
 
@@ -15,7 +19,22 @@ TXPMenu::TXPMenu(QObject* parent)
       checkedColor_(forms::clHighlight) {}
 
 void TXPMenu::Loaded() {
-    // Styling of the controls follows.
+    if (!active_) {
+        return;
+    }
+    QWidget* clientArea = StyledContainer(parent());
+    if (clientArea == nullptr) {
+        return;
+    }
+    // Only the controls placed directly on the form are reached; those inside other
+    // controls (the flat frame's radio buttons) keep their ordinary look.
+    for (QObject* child : clientArea->children()) {
+        if (auto* edit = AsStyledEdit(child)) {
+            new XPEditLook(edit);
+        } else if (auto* button = AsStyledButton(child)) {
+            new XPButtonLook(button, dimLevel_, [this] { return DisplayDepth(); });
+        }
+    }
 }
 
 void TXPMenu::SetDisplayDepthSource(std::function<int()> source) {

@@ -1,0 +1,119 @@
+#include "styling/XPButtonPainter.h"
+
+#include "forms/SystemColors.h"
+#include "styling/ColorRules.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+
+namespace styling {
+
+namespace {
+
+constexpr int kGlyphSize = 16;
+constexpr int kGlyphCaptionGap = 4;
+
+bool LowColorDisplay(const XPButtonPaintState& look) {
+    return look.displayDepth < 16;
+}
+
+// Every non-transparent pixel recoloured by f.
+template <class F> QImage Recolored(const QImage& glyph, F f) {
+    QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                const QColor c = f(QColor::fromRgba(line[x]));
+                line[x] = qRgba(c.red(), c.green(), c.blue(), qAlpha(line[x]));
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QColor XPButtonFaceColor(const XPButtonPaintState& look) {
+    if (look.hot || look.spaceHeld) {
+        return Lighten(forms::clBtnFace, 40, look.displayDepth);
+    }
+    return LowColorDisplay(look) ? forms::clBtnFace
+                                 : Lighten(forms::clBtnFace, 16, look.displayDepth);
+}
+
+QColor XPButtonEdgeColor(const XPButtonPaintState& look) {
+    if (look.hot || look.spaceHeld || look.focused) {
+        return Lighten(forms::clHighlight, 60, look.displayDepth);
+    }
+    return forms::clBtnShadow;
+}
+
+void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintState& look,
+                   const QImage& glyph, const QString& caption, const QFont& font) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int left = rect.left();
+    const int top = rect.top();
+    const int right = rect.right();
+    const int bottom = rect.bottom();
+
+    // 1. The button face colour stays visible in the rounded-off corners.
+    painter.fillRect(rect, forms::clBtnFace);
+
+    // 2.-3. Rounded face outlined in the lightened edge colour.
+    const QColor edge = XPButtonEdgeColor(look);
+    painter.setPen(QPen(Lighten(edge, 30, look.displayDepth), 1));
+    painter.setBrush(XPButtonFaceColor(look));
+    painter.drawRoundedRect(QRect(left, top, rect.width() - 1, rect.height() - 1), 2, 2);
+    painter.setBrush(Qt::NoBrush);
+
+    // 4. The shading line: right and bottom, or left and top while pressed.
+    painter.setPen(QPen(Shade(edge, 50), 1));
+    if (look.pressed) {
+        painter.drawLine(left, top + 1, left, bottom - 1);
+        painter.drawLine(left + 1, top, right - 1, top);
+    } else {
+        painter.drawLine(right, top + 1, right, bottom - 1);
+        painter.drawLine(left + 1, bottom, right - 1, bottom);
+    }
+
+    // 5. Picture and caption centred together; the picture one pixel below its centre.
+    const QFontMetrics metrics(font);
+    const QSize captionSize = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+    const bool hasGlyph = !glyph.isNull();
+    const int glyphWidth = hasGlyph ? kGlyphSize + kGlyphCaptionGap : 0;
+    const int totalWidth = glyphWidth + captionSize.width();
+    const int startX = left + (rect.width() - totalWidth) / 2;
+    if (hasGlyph) {
+        const int raise = look.hot && !look.focused ? 1 : 0;
+        const QPoint at(startX - raise, top + (rect.height() - kGlyphSize) / 2 + 1 - raise);
+        if (look.hot) {
+            const QColor shadowBase = LowColorDisplay(look)
+                                          ? QColor(255, 255, 255)
+                                          : Lighten(forms::clHighlight, 68, look.displayDepth);
+            const QColor shadow = Shade(shadowBase, 50);
+            painter.drawImage(at + QPoint(2, 2), Recolored(glyph, [&](QColor) { return shadow; }));
+            painter.drawImage(at, glyph);
+        } else if (LowColorDisplay(look)) {
+            painter.drawImage(at, glyph);
+        } else {
+            painter.drawImage(at, Recolored(glyph, [&](QColor c) {
+                                  return Lighten(c, look.dimLevel, look.displayDepth);
+                              }));
+        }
+    }
+
+    // 6. The caption, transparent, with its mnemonic letter underlined.
+    painter.setFont(font);
+    painter.setPen(forms::clWindowText);
+    const QRect captionRect(startX + glyphWidth, top + (rect.height() - captionSize.height()) / 2,
+                            captionSize.width(), captionSize.height());
+    painter.drawText(captionRect,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     caption);
+    painter.restore();
+}
+
+} // namespace styling

@@ -1,0 +1,71 @@
+#include "styling/XPEditFrameStyle.h"
+
+#include "forms/SystemColors.h"
+#include "styling/ColorRules.h"
+#include "styling/XPEditLook.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace styling {
+
+namespace {
+
+bool InnerLineHot(const QWidget* widget) {
+    const auto* look = widget != nullptr
+                           ? widget->findChild<XPEditLook*>(QString(), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+    return look != nullptr && look->InnerLineHot();
+}
+
+} // namespace
+
+XPEditFrameStyle::XPEditFrameStyle()
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(qApp);
+}
+
+XPEditFrameStyle* XPEditFrameStyle::Instance() {
+    static QPointer<XPEditFrameStyle> instance;
+    if (instance.isNull()) {
+        instance = new XPEditFrameStyle();
+    }
+    return instance.data();
+}
+
+void XPEditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameLineEdit) {
+        return;
+    }
+    if (element != PE_PanelLineEdit) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QRect r = option->rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(r, option->palette.brush(QPalette::Base));
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(forms::clWindowFrame, 1));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    const QColor inner =
+        InnerLineHot(widget) ? Lighten(forms::clHighlight, 60) : Shade(forms::clBtnFace, 60);
+    painter->setPen(QPen(inner, 1));
+    painter->drawRect(r.adjusted(1, 1, -2, -2));
+    painter->restore();
+}
+
+int XPEditFrameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    if (metric == PM_DefaultFrameWidth) {
+        // The frame and the inner line; the text stays inside both.
+        return 2;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+} // namespace styling
