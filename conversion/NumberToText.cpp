@@ -84,6 +84,7 @@ Decimal ToDecimal(Extended magnitude) {
 
 std::string Layout(const Decimal& decimal, bool negative, char separator) {
     std::string text;
+    text.reserve(32);
     if (negative) {
         text += '-';
     }
