@@ -1,13 +1,33 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
+
+class QAbstractButton;
 
 namespace forms {
 
-// Shows the error display's message box and waits until it is closed: caption, one "OK"
-// button and the error icon, modal to the whole application, the text shown as plain text.
-// A held mouse capture is cancelled first; afterwards the window that was active and the
-// control that had the focus get them back.
+// The error display's message box: the application title as caption, the error icon, the
+// message as plain text and one "OK" button. A long message wraps, also inside long runs
+// without spaces, and scrolls when it is taller than the screen allows, so that the box and
+// its button stay on the screen.
+class ErrorBox : public QDialog {
+    Q_OBJECT
+
+public:
+    ErrorBox(const QString& caption, const QString& text);
+
+    QString Text() const { return text_; }
+    QAbstractButton* OkButton() const { return okButton_; }
+
+private:
+    QString text_;
+    QAbstractButton* okButton_;
+};
+
+// Shows the error box modal to the whole application and waits until it is closed. A held
+// mouse capture is cancelled first; afterwards the window that was active and the control
+// that had the focus get them back.
 void ShowErrorBox(const QString& caption, const QString& text);
 
 } // namespace forms

@@ -79,12 +79,13 @@ private:
     bool NextLine(QString& line) {
         while (next_ < lines_.size()) {
             line = lines_[next_].trimmed();
-            lineNumber_ = ++next_;
+            ++next_;
             if (!line.isEmpty() && !line.startsWith(QStringLiteral("//"))) {
+                lineNumber_ = static_cast<int>(next_);
                 return true;
             }
         }
-        return false;
+        return false; // lineNumber_ stays at the last line read
     }
 
     std::optional<ObjectNode> ParseHeader(const QString& line) const {

@@ -99,14 +99,18 @@ void TForm::FinishLayout(int screenPixelsPerInch) {
     anchored_.clear();
     for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QStringList anchors = StoredAnchors(control);
-        const bool right = anchors.contains(QStringLiteral("akRight"));
-        const bool bottom = anchors.contains(QStringLiteral("akBottom"));
-        if (right || bottom) {
-            anchored_.append({control, control->geometry(), right, bottom});
+        const QRect r = control->geometry();
+        const int right = anchors.contains(QStringLiteral("akRight"))
+                              ? clientSize_.width() - (r.x() + r.width())
+                              : -1;
+        const int bottom = anchors.contains(QStringLiteral("akBottom"))
+                               ? clientSize_.height() - (r.y() + r.height())
+                               : -1;
+        if (right >= 0 || bottom >= 0) {
+            anchored_.append({control, right, bottom});
         }
     }
     client_->setMinimumSize(ScrollRange());
-    ApplyAnchors();
 }
 
 QSize TForm::ScrollRange() const {
@@ -144,23 +148,31 @@ void TForm::ScaleControls(int multiplier, int divisor) {
 }
 
 void TForm::ApplyAnchors() {
+    // Controls anchored left and right (top and bottom) keep both distances and so change
+    // their width (height) with the client area; this window anchors no control to the right
+    // or bottom alone.
     const QSize area = viewport()->size();
     for (const Anchored& a : anchored_) {
-        QRect r = a.storedBounds;
-        if (a.right) {
-            const int rightDistance = clientSize_.width() - (r.x() + r.width());
-            r.setWidth(std::max(0, area.width() - rightDistance - r.x()));
+        QRect r = a.control->geometry();
+        if (a.rightDistance >= 0) {
+            r.setWidth(std::max(0, area.width() - a.rightDistance - r.x()));
         }
-        if (a.bottom) {
-            const int bottomDistance = clientSize_.height() - (r.y() + r.height());
-            r.setHeight(std::max(0, area.height() - bottomDistance - r.y()));
+        if (a.bottomDistance >= 0) {
+            r.setHeight(std::max(0, area.height() - a.bottomDistance - r.y()));
         }
         a.control->setGeometry(r);
     }
 }
 
+void TForm::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    ApplyAnchors();
+}
+
 bool TForm::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Resize) {
+    // Until the form is shown its viewport has no size of its own yet; the controls keep
+    // their stored places.
+    if (event->type() == QEvent::Resize && isVisible()) {
         ApplyAnchors();
     }
     return QScrollArea::viewportEvent(event);

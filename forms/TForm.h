@@ -63,16 +63,17 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // A form without the maximize border icon refuses to be maximized, also by window
     // managers that offer maximizing regardless of the window's hints.
     void changeEvent(QEvent* event) override;
 
 private:
+    // A control anchored to the right or bottom edge, with its stored distance to it.
     struct Anchored {
         QWidget* control;
-        QRect storedBounds;
-        bool right;
-        bool bottom;
+        int rightDistance;  // -1: not anchored to the right
+        int bottomDistance; // -1: not anchored to the bottom
     };
 
     void ScaleControls(int multiplier, int divisor);

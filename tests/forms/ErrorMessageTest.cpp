@@ -28,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ends in a bang!", "ends in a bang!"},
                     Case{"ends in a space ", "ends in a space "},
                     Case{"ends in a newline\n", "ends in a newline\n"},
-                    Case{"ends in a tab\t", "ends in a tab\t"},
-                    Case{"结束于汉字", "结束于汉字."},
+                    Case{"ends in a tab\t", "ends in a tab\t"}, Case{"结束于汉字", "结束于汉字."},
                     Case{"'%s' <b>x</b>", "'%s' <b>x</b>."}));
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "MessageBoxCatcher.h"
+#include "forms/FormReader.h"
+#include "forms/TApplication.h"
+#include "forms/TBitBtn.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct ShownText {
+    const char* message;
+    const char* shown;
+};
+
+class ErrorDisplayTextTest : public ::testing::TestWithParam<ShownText> {};
+
+// The message box shows the exception's message as plain text, whatever it holds, with the
+// full stop rule applied.
+TEST_P(ErrorDisplayTextTest, ShowsThePlainMessageInACriticalBox) {
+    const ShownText c = GetParam();
+    MessageBoxCatcher catcher;
+    forms::Application->ShowException(std::runtime_error(c.message));
+    const CaughtMessageBox& box = catcher.Caught();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.caption, QStringLiteral("Kalvostra--Quindrel V1.0"));
+    EXPECT_EQ(box.text, QString::fromUtf8(c.shown));
+    EXPECT_EQ(box.shownText, QString::fromUtf8(c.shown));
+    EXPECT_EQ(box.format, Qt::PlainText);
+    EXPECT_TRUE(box.hasIcon);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorDisplayTextTest,
+    ::testing::Values(ShownText{"'1.2.3' is not a valid floating point value",
+                                "'1.2.3' is not a valid floating point value."},
+                      ShownText{"Floating point overflow", "Floating point overflow."},
+                      ShownText{"'<b>x</b>' is not a valid floating point value",
+                                "'<b>x</b>' is not a valid floating point value."},
+                      ShownText{"'%s' is not a valid floating point value",
+                                "'%s' is not a valid floating point value."},
+                      ShownText{"<b>x</b>", "<b>x</b>."}, ShownText{"Done!", "Done!"},
+                      ShownText{"ends in a space ", "ends in a space "},
+                      ShownText{"摄氏", "摄氏."}));
+
+TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
+    const std::string message =
+        "'" + std::string(4933, '9') + "' is not a valid floating point value";
+    MessageBoxCatcher catcher;
+    forms::Application->ShowException(std::runtime_error(message));
+    const CaughtMessageBox& box = catcher.Caught();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, QString::fromStdString(message + "."));
+    EXPECT_EQ(box.shownText, box.text);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box.geometry))
+        << box.geometry.width() << "x" << box.geometry.height();
+    EXPECT_TRUE(screen.contains(box.okButton));
+}
+
+TEST(ErrorDisplayTest, GivesTheFocusBackToTheControlThatHadIt) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(QStringLiteral("first"));
+    auto* second = new QLineEdit(QStringLiteral("second text"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    second->setSelection(2, 3);
+
+    MessageBoxCatcher catcher;
+    forms::Application->ShowException(std::runtime_error("failed"));
+    ASSERT_TRUE(catcher.Caught().shown);
+    EXPECT_NE(catcher.Caught().focusWhileShown, second); // the box had the focus
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(second->selectionStart(), 2); // the selection is untouched
+    EXPECT_EQ(second->selectedText(), QStringLiteral("con"));
+}
+
+// A form whose handler throws.
+class TThrowingForm : public forms::TForm {
+    Q_OBJECT
+public:
+    int clicks = 0;
+    Q_INVOKABLE void ButtonClick(QObject*) {
+        ++clicks;
+        throw std::runtime_error("Floating point overflow");
+    }
+};
+
+TEST(ErrorDisplayTest, AnExceptionLeavingAHandlerReachesTheErrorDisplayAndTheProgramGoesOn) {
+    TThrowingForm form;
+    forms::ReadForm(
+        &form,
+        QStringLiteral("object F: TThrowingForm\n ClientWidth = 100\n ClientHeight = 50\n"
+                       " object B: TBitBtn\n  Left = 1\n  Top = 1\n  Width = 60\n"
+                       "  Height = 25\n  Caption = 'Go'\n  OnClick = ButtonClick\n"
+                       " end\nend\n"),
+        QStringLiteral("TTHROWINGFORM"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* button = form.findChild<forms::TBitBtn*>(QStringLiteral("B"));
+    ASSERT_NE(button, nullptr);
+
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(catcher.Count(), 1);
+    EXPECT_EQ(catcher.Caught().text, QStringLiteral("Floating point overflow."));
+    // The event loop goes on and the handler can run again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(form.clicks, 2);
+    EXPECT_EQ(catcher.Count(), 2);
+}
+
+} // namespace
+
+#include "ErrorDisplayTest.moc"

@@ -1,0 +1,197 @@
+#include "forms/FormReader.h"
+#include "forms/ControlHint.h"
+#include "forms/StoredProperties.h"
+#include "forms/TBitBtn.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
+#include "forms/TLabel.h"
+#include "forms/TRadioButton.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with handlers that record their calls.
+class TTestForm : public forms::TForm {
+    Q_OBJECT
+    Q_PROPERTY(forms::TEdit* Box MEMBER Box)
+
+public:
+    forms::TEdit* Box = nullptr;
+    QStringList calls;
+
+    Q_INVOKABLE void ButtonClick(QObject* Sender) { calls.append("click " + Sender->objectName()); }
+    Q_INVOKABLE void OptionClick(QObject* Sender) {
+        calls.append("option " + Sender->objectName());
+    }
+    Q_INVOKABLE void BoxKeyPress(QObject*, char& Key) {
+        calls.append(QStringLiteral("key %1").arg(Key));
+        if (Key == 'x') {
+            Key = 0;
+        }
+    }
+};
+
+const char* const goodLayout = R"(object Test: TTestForm
+  Caption = 'It''s a test'
+  ClientWidth = 200
+  ClientHeight = 100
+  Font.Name = 'MS Sans Serif'
+  Font.Height = -11
+  ShowHint = True
+  // a comment line
+  object Caption1: TLabel
+    Left = 2
+    Top = 3
+    Width = 40
+    Height = 13
+    Caption = '&Name:'
+    FocusControl = Box
+  end
+  object Box: TEdit
+    Left = 46
+    Top = 5
+    Width = 150
+    Height = 21
+    Hint = 'type here'
+    Anchors = [akLeft, akTop, akRight]
+    TabOrder = 0
+    Text = '0'
+    OnKeyPress = BoxKeyPress
+  end
+  object Option: TRadioButton
+    Left = 5
+    Top = 40
+    Width = 80
+    Height = 17
+    Caption = 'Op&tion'
+    Checked = True
+    OnClick = OptionClick
+  end
+  object Button: TBitBtn
+    Left = 100
+    Top = 60
+    Width = 68
+    Height = 25
+    Caption = '&Go'
+    ShowHint = False
+    Hint = 'not shown'
+    OnClick = ButtonClick
+  end
+end
+)";
+
+TEST(FormReaderTest, BuildsTheFormWithItsPropertiesAndHandlers) {
+    TTestForm form;
+    forms::ReadForm(&form, QString::fromUtf8(goodLayout), QStringLiteral("TTESTFORM"));
+
+    EXPECT_EQ(form.objectName(), QStringLiteral("Test"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("It's a test"));
+    ASSERT_NE(form.Box, nullptr);
+    EXPECT_EQ(form.Box->objectName(), QStringLiteral("Box"));
+    EXPECT_EQ(form.Box->parentWidget(), form.ClientArea());
+    EXPECT_EQ(form.Box->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.Box->geometry(), QRect(46, 5, 150, 21));
+    EXPECT_EQ(forms::HintOf(form.Box), QStringLiteral("type here"));
+
+    auto* label = form.findChild<forms::TLabel*>(QStringLiteral("Caption1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Caption(), QStringLiteral("&Name:"));
+    EXPECT_EQ(label->FocusControl(), form.Box); // a reference to a component read later
+
+    auto* button = form.findChild<forms::TBitBtn*>(QStringLiteral("Button"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(forms::HintOf(button), QString()); // its own ShowHint is off
+    button->click();
+    EXPECT_EQ(form.calls, QStringList{"click Button"});
+}
+
+TEST(FormReaderTest, RadioButtonHandlerRunsOnlyOnChecksAfterLoading) {
+    TTestForm form;
+    forms::ReadForm(&form, QString::fromUtf8(goodLayout), QStringLiteral("TTESTFORM"));
+    auto* option = form.findChild<forms::TRadioButton*>(QStringLiteral("Option"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_TRUE(form.calls.isEmpty()); // checked by the layout: no handler
+    option->setChecked(false);
+    option->setChecked(true);
+    EXPECT_EQ(form.calls, QStringList{"option Option"});
+}
+
+TEST(FormReaderTest, KeyPressHandlerSeesAndMayDiscardTypedCharacters) {
+    TTestForm form;
+    forms::ReadForm(&form, QString::fromUtf8(goodLayout), QStringLiteral("TTESTFORM"));
+    form.Box->clear();
+    for (char c : {'a', 'x', 'b'}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier,
+                        QString(QLatin1Char(c)));
+        QCoreApplication::sendEvent(form.Box, &press);
+    }
+    EXPECT_EQ(form.Box->text(), QStringLiteral("ab"));
+    EXPECT_EQ(form.calls, (QStringList{"key a", "key x", "key b"}));
+}
+
+struct BadLayout {
+    const char* what;
+    const char* text;
+    int line;
+};
+
+class MalformedLayoutTest : public ::testing::TestWithParam<BadLayout> {};
+
+TEST_P(MalformedLayoutTest, FailsWithTheLineItCouldNotRead) {
+    const BadLayout c = GetParam();
+    TTestForm form;
+    try {
+        forms::ReadForm(&form, QString::fromUtf8(c.text), QStringLiteral("TTESTFORM"));
+        FAIL() << c.what << ": no error";
+    } catch (const forms::LayoutError& e) {
+        EXPECT_EQ(e.Line(), c.line) << c.what << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find("TTESTFORM, line " + std::to_string(c.line)),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedLayoutTest,
+    ::testing::Values(
+        BadLayout{"other form class", "object Test: TOther\nend\n", 1},
+        BadLayout{"unknown class", "object Test: TTestForm\n\n  object A: TNoSuch\n  end\nend\n",
+                  3},
+        BadLayout{"unknown property", "object Test: TTestForm\n  Colour = clBtnFace\nend\n", 2},
+        BadLayout{"unreadable line", "object Test: TTestForm\n  Caption 'x'\nend\n", 2},
+        BadLayout{"unclosed text", "object Test: TTestForm\n  Caption = 'x\nend\n", 2},
+        BadLayout{"missing end", "object Test: TTestForm\n  Caption = 'x'\n", 2},
+        BadLayout{"text after the end", "object Test: TTestForm\nend\nend\n", 3},
+        BadLayout{"wrong value type",
+                  "object Test: TTestForm\n  object B: TEdit\n    Left = 'one'\n  end\nend\n", 3},
+        BadLayout{
+            "unknown handler",
+            "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = NoSuchClick\n  end\nend\n",
+            3},
+        BadLayout{
+            "handler with other parameters",
+            "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = BoxKeyPress\n  end\nend\n",
+            3},
+        BadLayout{
+            "unknown reference",
+            "object Test: TTestForm\n  object L: TLabel\n    FocusControl = Nobody\n  end\nend\n",
+            3},
+        BadLayout{"member of another class",
+                  "object Test: TTestForm\n  object Box: TLabel\n  end\nend\n", 2},
+        BadLayout{"missing picture",
+                  "object Test: TTestForm\n  object B: TBitBtn\n    Glyph = Image(':/none.bmp')\n  "
+                  "end\nend\n",
+                  3},
+        BadLayout{
+            "same name twice",
+            "object Test: TTestForm\n  object A: TEdit\n  end\n  object A: TEdit\n  end\nend\n",
+            4}));
+
+} // namespace
+
+#include "FormReaderTest.moc"

@@ -1,0 +1,33 @@
+#include "forms/StoredFont.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FontCase {
+    const char* name;
+    int height;
+    int textHeight; // the height of "0" measured in pixels
+};
+
+class StoredFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(StoredFontTest, MapsToTheInstalledFontWithItsTextHeight) {
+    const FontCase c = GetParam();
+    const QFont font = forms::StoredFont(QString::fromUtf8(c.name), c.height);
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("WenQuanYi Micro Hei"));
+    EXPECT_EQ(QFontMetrics(font).height(), c.textHeight);
+    // Latin and Chinese glyphs come from the font itself.
+    EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x6444))); // 摄
+    EXPECT_TRUE(QFontMetrics(font).inFont(QLatin1Char('0')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, StoredFontTest,
+                         ::testing::Values(FontCase{"MS Sans Serif", -11, 13},
+                                           FontCase{"Tahoma", -11, 13},
+                                           // 8 points at 144 dpi: -11 x 144 / 96, rounded
+                                           FontCase{"MS Sans Serif", -17, 20}));
+
+} // namespace
