@@ -42,6 +42,10 @@ input=/dev/null
 expect "no lines" 0 "" "" -- "$tool" c2f
 
 # The decimal separator follows the user's locale: LC_ALL, then LC_NUMERIC, then LANG.
+# glibc's newlocale keeps the LOCPATH list it builds (not freed at exit); under LeakSanitizer
+# that one allocation is not ours.
+printf 'leak:__argz_add_sep\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LOCPATH="$work/locales"
 mkdir -p "$LOCPATH"
 if localedef -i de_DE -f UTF-8 "$LOCPATH/de_DE.UTF-8" 2>/dev/null &&
