@@ -1,21 +1,22 @@
 #include "styling/StyledControls.h"
 
-#include <QLineEdit>
-#include <QPushButton>
+#include "forms/TBitBtn.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
 
 namespace styling {
 
 QWidget* StyledContainer(QObject* owner) {
-    return qobject_cast<QWidget*>(owner);
+    const auto* form = qobject_cast<forms::TForm*>(owner);
+    return form != nullptr ? form->ClientArea() : nullptr;
 }
 
 QLineEdit* AsStyledEdit(QObject* object) {
-    return qobject_cast<QLineEdit*>(object);
+    return qobject_cast<forms::TEdit*>(object);
 }
 
 QAbstractButton* AsStyledButton(QObject* object) {
-    auto* button = qobject_cast<QPushButton*>(object);
-    return button != nullptr && button->property("Glyph").isValid() ? button : nullptr;
+    return qobject_cast<forms::TBitBtn*>(object);
 }
 
 } // namespace styling

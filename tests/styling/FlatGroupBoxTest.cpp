@@ -1,3 +1,4 @@
+#include "forms/StoredFont.h"
 #include "forms/SystemColors.h"
 #include "styling/TFlatGroupBox.h"
 
@@ -13,7 +14,7 @@ using styling::TFlatGroupBox;
 
 const QColor kBorder{160, 150, 131};
 
-// The window the frame sits on: classic button face, the 13-pixel text font.
+// The window the frame sits on: classic button face, the window's stored font.
 struct FrameOnWindow {
     QWidget window;
     TFlatGroupBox* frame;
@@ -23,9 +24,7 @@ struct FrameOnWindow {
         palette.setColor(QPalette::Window, forms::clBtnFace);
         palette.setColor(QPalette::WindowText, forms::clWindowText);
         window.setPalette(palette);
-        QFont font("WenQuanYi Micro Hei");
-        font.setPixelSize(11);
-        window.setFont(font);
+        window.setFont(forms::StoredFont("MS Sans Serif", -11));
         window.resize(195, 123);
         frame = new TFlatGroupBox(&window);
         frame->setGeometry(11, 59, 97, 57);

@@ -1,5 +1,6 @@
 #include "TestWindow.h"
 
+#include "forms/ClassicLook.h"
 #include "forms/SystemColors.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TXPMenu.h"
@@ -19,38 +20,35 @@ QImage ArrowGlyph() {
     QImage glyph(16, 16, QImage::Format_ARGB32);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            glyph.setPixel(x, y, rows[y][x] == '#' ? kCrimson.rgb() : qRgba(235, 234, 225, 0));
+            glyph.setPixel(x, y, rows[y][x] == '#' ? kCrimson.rgb() : qRgb(235, 234, 225));
         }
     }
     return glyph;
 }
 
 TestWindow::TestWindow() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, forms::clBtnFace);
-    palette.setColor(QPalette::WindowText, forms::clWindowText);
-    palette.setColor(QPalette::Base, forms::clWindow);
-    palette.setColor(QPalette::Button, forms::clBtnFace);
-    form.setPalette(palette);
-    QFont font("WenQuanYi Micro Hei");
-    font.setPixelSize(11);
-    form.setFont(font);
-    form.resize(195, 123);
+    forms::ApplyClassicLook();
+    form.SetStoredFont("MS Sans Serif", -11);
+    form.SetClientWidth(195);
+    form.SetClientHeight(123);
+    QWidget* client = form.ClientArea();
 
-    edit1 = new QLineEdit("0", &form);
+    edit1 = new forms::TEdit(client);
+    edit1->setText("0");
     edit1->setGeometry(46, 5, 146, 21);
-    edit2 = new QLineEdit(&form);
+    edit2 = new forms::TEdit(client);
     edit2->setGeometry(46, 31, 146, 21);
-    frame = new styling::TFlatGroupBox(&form);
+    frame = new styling::TFlatGroupBox(client);
     frame->setGeometry(11, 59, 97, 57);
     frame->SetCaption(QString::fromUtf8("转换方式(&F)"));
-    radio1 = new QRadioButton(QString::fromUtf8("摄氏 -> 华氏"), frame);
+    radio1 = new forms::TRadioButton(frame);
+    radio1->setText(QString::fromUtf8("摄氏 -> 华氏"));
     radio1->setGeometry(7, 16, 86, 17);
     radio1->setChecked(true);
-    button = new QPushButton(&form);
+    button = new forms::TBitBtn(client);
     button->setGeometry(120, 76, 68, 25);
-    button->setProperty("Glyph", ArrowGlyph());
-    button->setProperty("Caption", QString::fromUtf8("换算(&C)"));
+    button->SetGlyph(ArrowGlyph());
+    button->SetCaption(QString::fromUtf8("换算(&C)"));
 
     xpMenu = new styling::TXPMenu(&form);
     xpMenu->Loaded();

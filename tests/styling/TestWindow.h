@@ -1,10 +1,11 @@
 #pragma once
 
+#include "forms/TBitBtn.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
+#include "forms/TRadioButton.h"
+
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QWidget>
 
 namespace styling {
 class TFlatGroupBox;
@@ -13,24 +14,24 @@ class TXPMenu;
 
 namespace styling_test {
 
-// The convert button's picture: a hollow crimson arrow on off-white, the off-white of the
-// bottom-left pixel made transparent.
+// The convert button's picture: a hollow crimson arrow on off-white (the bottom-left
+// pixel's colour, which the button makes transparent).
 QImage ArrowGlyph();
 inline const QColor kCrimson{151, 41, 56};
 
-// A stand-in for the main window built from plain widgets: classic colours, the 13-pixel
-// text font, the value boxes, the flat frame with a radio button and the convert button at
+// A stand-in for the main window built by hand from the forms classes: classic look, the
+// stored font, the value boxes, the flat frame with a radio button and the convert button at
 // their stored places, and the styling component, loaded.
 struct TestWindow {
     TestWindow();
     ~TestWindow();
 
-    QWidget form;
-    QLineEdit* edit1;
-    QLineEdit* edit2;
+    forms::TForm form;
+    forms::TEdit* edit1;
+    forms::TEdit* edit2;
     styling::TFlatGroupBox* frame;
-    QRadioButton* radio1;
-    QPushButton* button;
+    forms::TRadioButton* radio1;
+    forms::TBitBtn* button;
     styling::TXPMenu* xpMenu;
 
     // Shows the window and waits until it is active.

@@ -287,10 +287,10 @@ TEST(XPButtonLook, CaptionIsDrawnWithItsMnemonicUnderlined) {
 
 TEST(XPMenuReach, OnlyControlsPlacedDirectlyOnTheFormAreStyled) {
     TestWindow w;
-    auto* editInFrame = new QLineEdit(w.frame);
+    auto* editInFrame = new forms::TEdit(w.frame);
     editInFrame->setGeometry(2, 2, 50, 21);
-    auto* buttonInFrame = new QPushButton(w.frame);
-    buttonInFrame->setProperty("Glyph", ArrowGlyph());
+    auto* buttonInFrame = new forms::TBitBtn(w.frame);
+    buttonInFrame->SetGlyph(ArrowGlyph());
     // A second styling component sees them too, but does not reach into the frame.
     styling::TXPMenu second(&w.form);
     second.Loaded();
@@ -310,8 +310,8 @@ TEST(XPMenuReach, OnlyControlsPlacedDirectlyOnTheFormAreStyled) {
 }
 
 TEST(XPMenuReach, InactiveStylingStylesNothing) {
-    QWidget form;
-    auto* edit = new QLineEdit(&form);
+    forms::TForm form;
+    auto* edit = new forms::TEdit(form.ClientArea());
     edit->setGeometry(0, 0, 100, 21);
     styling::TXPMenu menu(&form);
     menu.setProperty("Active", false);
