@@ -1,0 +1,92 @@
+// The convert button runs the conversion command end to end; its failures reach the error
+// display and the window goes on.
+#include "../forms/MessageBoxCatcher.h"
+#include "conversion/DecimalSeparator.h"
+#include "forms/TApplication.h"
+#include "mainwindow/UnitWd.h"
+
+#include <QEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MainWindowConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->ReadStoredLayout();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+struct Conversion {
+    bool celsiusToFahrenheit;
+    const char* source;
+    const char* target;       // the target box afterwards
+    const char* errorMessage; // shown by the error display, or empty
+};
+
+class ConvertButtonTest : public MainWindowConversionTest,
+                          public ::testing::WithParamInterface<Conversion> {};
+
+TEST_P(ConvertButtonTest, ClickConvertsOrShowsTheFailure) {
+    const Conversion c = GetParam();
+    (c.celsiusToFahrenheit ? form->RadioButton1 : form->RadioButton2)->setChecked(true);
+    forms::TEdit* source = c.celsiusToFahrenheit ? form->Edit1 : form->Edit2;
+    forms::TEdit* target = c.celsiusToFahrenheit ? form->Edit2 : form->Edit1;
+    source->setText(QString::fromUtf8(c.source));
+    target->setText(QStringLiteral("before"));
+
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    const bool fails = *c.errorMessage != '\0';
+    EXPECT_EQ(target->text(), fails ? QStringLiteral("before") : QString::fromUtf8(c.target));
+    EXPECT_EQ(source->text(), QString::fromUtf8(c.source));
+    EXPECT_EQ(catcher.Count(), fails ? 1 : 0);
+    if (fails) {
+        EXPECT_EQ(catcher.Caught().caption, QStringLiteral("Kalvostra--Quindrel V1.0"));
+        EXPECT_EQ(catcher.Caught().text, QString::fromUtf8(c.errorMessage));
+    }
+    // The focus stays where the click put it: on the button, also after an error box.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertButtonTest,
+    ::testing::Values(Conversion{true, "100", "212", ""}, Conversion{false, "212", "100", ""},
+                      Conversion{true, "-40", "-40", ""},
+                      Conversion{false, "100", "37.7777777777778", ""},
+                      Conversion{true, "1.2.3", "", "'1.2.3' is not a valid floating point value."},
+                      Conversion{true, "<b>x</b>", "",
+                                 "'<b>x</b>' is not a valid floating point value."},
+                      Conversion{true, "1E499", "", "Floating point overflow."}));
+
+TEST_F(MainWindowConversionTest, EmptySourceBoxChangesNothing) {
+    form->RadioButton2->setChecked(true);
+    form->Edit1->setText(QStringLiteral("5"));
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("5"));
+    EXPECT_EQ(catcher.Count(), 0);
+}
+
+TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges) {
+    conversion::SetDecimalSeparator(',');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    // The test runs in the C locale, whose decimal symbol is ".".
+    EXPECT_EQ(conversion::DecimalSeparator(), '.');
+}
+
+TEST_F(MainWindowConversionTest, FormulasAreMembersThatUseTheCore) {
+    EXPECT_EQ(form->DegreesCToF(100.0), 212.0);
+    EXPECT_EQ(form->DegreesFToC(-40.0), -40.0);
+}
+
+} // namespace
