@@ -31,8 +31,7 @@ work=$(mktemp -d)
 installed=0
 cleanup() {
     if ((installed)); then
-        DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 quindrel \
-            >/dev/null 2>&1 || true
+        dpkg --purge quindrel >/dev/null 2>&1 || true
     fi
     rm -rf "$work"
 }
@@ -106,8 +105,11 @@ DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o DPkg::Lock::Timeout=300 
 for file in "${expected[@]}"; do
     [[ ! -e $file ]] || fail "$file is left after removing the package"
 done
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 quindrel \
-    >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get could not purge the package"; }
+# A package without configuration files leaves nothing to purge; one that has them would
+# stay listed as config-files until purged.
+if [[ $(package_state) == config-files ]]; then
+    dpkg --purge quindrel >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "dpkg could not purge the package"; }
+fi
 installed=0
 [[ -z $(package_state) || $(package_state) == not-installed ]] ||
     fail "dpkg still lists quindrel after purging it: $(package_state)"
