@@ -1,11 +1,71 @@
 #include "styling/TFlatHint.h"
 
+#include "forms/SystemColors.h"
+#include "forms/TApplication.h"
+#include "styling/FlatHintTracker.h"
+#include "styling/TFlatHintWindow.h"
+
 namespace styling {
 
 TFlatHint::TFlatHint(QObject* parent) : QObject(parent) {}
 
+TFlatHint::~TFlatHint() {
+    // The tracker goes first: it uses the window.
+    delete tracker_;
+}
+
 void TFlatHint::Loaded() {
-    // Taking over the application's hints follows.
+    forms::Application->SetHintPause(500);
+    forms::Application->SetHintShortPause(25);
+    forms::Application->SetHintHidePause(5000);
+    if (window_ == nullptr) {
+        window_ = std::make_unique<TFlatHintWindow>();
+        tracker_ = new FlatHintTracker(window_.get());
+    }
+    ApplyLook();
+}
+
+void TFlatHint::SetFont(const QFont& font) {
+    font_ = font;
+    ApplyLook();
+}
+
+void TFlatHint::SetColorBackground(const QColor& color) {
+    colorBackground_ = color;
+    ApplyLook();
+}
+
+void TFlatHint::SetColorBorder(const QColor& color) {
+    colorBorder_ = color;
+    ApplyLook();
+}
+
+void TFlatHint::SetColorArrowBackground(const QColor& color) {
+    colorArrowBackground_ = color;
+    ApplyLook();
+}
+
+void TFlatHint::SetColorArrow(const QColor& color) {
+    colorArrow_ = color;
+    ApplyLook();
+}
+
+void TFlatHint::SetMaxHintWidth(int width) {
+    maxHintWidth_ = width;
+    ApplyLook();
+}
+
+void TFlatHint::ApplyLook() {
+    if (window_ == nullptr) {
+        return;
+    }
+    FlatHintColors colors;
+    colors.background = colorBackground_;
+    colors.border = colorBorder_;
+    colors.arrowBackground = colorArrowBackground_;
+    colors.arrow = colorArrow_;
+    colors.text = forms::clWindowText;
+    window_->SetLook(font_, colors, maxHintWidth_);
 }
 
 } // namespace styling

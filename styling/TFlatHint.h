@@ -3,32 +3,55 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <memory>
 
 namespace styling {
 
-// The hint component. Once loaded it sets the application's hint delays and shows every hint
-// of the application in its flat hint window.
+class FlatHintTracker;
+class TFlatHintWindow;
+
+// The hint component. Once loaded it sets the application's hint delays and, from then on,
+// shows every hint of the application in its flat hint window.
 class TFlatHint : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QFont Font MEMBER font_)
-    Q_PROPERTY(QColor ColorBackground MEMBER colorBackground_)
-    Q_PROPERTY(QColor ColorBorder MEMBER colorBorder_)
-    Q_PROPERTY(QColor ColorArrowBackground MEMBER colorArrowBackground_)
-    Q_PROPERTY(QColor ColorArrow MEMBER colorArrow_)
-    Q_PROPERTY(int MaxHintWidth MEMBER maxHintWidth_)
+    Q_PROPERTY(QFont Font READ Font WRITE SetFont)
+    Q_PROPERTY(QColor ColorBackground MEMBER colorBackground_ WRITE SetColorBackground)
+    Q_PROPERTY(QColor ColorBorder MEMBER colorBorder_ WRITE SetColorBorder)
+    Q_PROPERTY(
+        QColor ColorArrowBackground MEMBER colorArrowBackground_ WRITE SetColorArrowBackground)
+    Q_PROPERTY(QColor ColorArrow MEMBER colorArrow_ WRITE SetColorArrow)
+    Q_PROPERTY(int MaxHintWidth MEMBER maxHintWidth_ WRITE SetMaxHintWidth)
 
 public:
     explicit TFlatHint(QObject* parent = nullptr);
+    ~TFlatHint() override;
 
+    // Sets the hint delays 500, 25 and 5000 ms and takes over the application's hints.
     Q_INVOKABLE void Loaded();
 
+    QFont Font() const { return font_; }
+    void SetFont(const QFont& font);
+    void SetColorBackground(const QColor& color);
+    void SetColorBorder(const QColor& color);
+    void SetColorArrowBackground(const QColor& color);
+    void SetColorArrow(const QColor& color);
+    void SetMaxHintWidth(int width);
+
+    // Null until loaded.
+    TFlatHintWindow* HintWindow() const { return window_.get(); }
+    FlatHintTracker* Tracker() const { return tracker_; }
+
 private:
+    void ApplyLook();
+
     QFont font_;
     QColor colorBackground_{255, 255, 255};
     QColor colorBorder_{0, 0, 0};
     QColor colorArrowBackground_{255, 210, 83};
     QColor colorArrow_{0, 0, 0};
     int maxHintWidth_ = 200;
+    std::unique_ptr<TFlatHintWindow> window_;
+    FlatHintTracker* tracker_ = nullptr;
 };
 
 } // namespace styling

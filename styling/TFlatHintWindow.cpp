@@ -1,0 +1,86 @@
+#include "styling/TFlatHintWindow.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+namespace styling {
+
+namespace {
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// Around the text: frame and strip and 3-pixel insets across, frame and 1-pixel insets
+// and one spare pixel each above and below.
+constexpr int kExtraWidth = 22;
+constexpr int kExtraHeight = 6;
+constexpr int kArrowSize = 8;
+
+} // namespace
+
+QSize FlatHintSize(const QString& text, const QFont& font, int maxHintWidth) {
+    const QRect bounds = QFontMetrics(font).boundingRect(
+        QRect(0, 0, std::max(1, maxHintWidth - kExtraWidth), 0), kTextFlags, text);
+    return {bounds.width() + kExtraWidth, bounds.height() + kExtraHeight};
+}
+
+TFlatHintWindow::TFlatHintWindow()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
+                           Qt::NoDropShadowWindowHint) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TFlatHintWindow::SetLook(const QFont& font, const FlatHintColors& colors, int maxHintWidth) {
+    font_ = font;
+    colors_ = colors;
+    maxHintWidth_ = maxHintWidth;
+    update();
+}
+
+void TFlatHintWindow::ActivateHint(const QString& text, QPoint pointer,
+                                   const QRect& primaryScreen) {
+    text_ = text;
+    const QSize size = FlatHintSize(text, font_, maxHintWidth_);
+    placement_ = PlaceHint(pointer, size, primaryScreen);
+    setGeometry(QRect(placement_.topLeft, size));
+    update();
+    show();
+    raise();
+}
+
+void TFlatHintWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    const bool stripLeft = placement_.StripOnLeft();
+
+    p.fillRect(rect(), colors_.background);
+    p.setPen(QPen(colors_.border, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, w - 1, h - 1);
+
+    const QRect strip(stripLeft ? 1 : w - 1 - kStripWidth, 1, kStripWidth, h - 2);
+    p.fillRect(strip, colors_.arrowBackground);
+
+    // A solid right-angled arrow whose point is the strip's corner nearest the pointer.
+    const int tipX = stripLeft ? strip.left() + 2 : strip.right() - 2;
+    const int tipY = placement_.ArrowAtTop() ? strip.top() + 2 : strip.bottom() - 2;
+    const int dx = stripLeft ? kArrowSize - 1 : -(kArrowSize - 1);
+    const int dy = placement_.ArrowAtTop() ? kArrowSize - 1 : -(kArrowSize - 1);
+    const QPolygon arrow({QPoint(tipX, tipY), QPoint(tipX + dx, tipY), QPoint(tipX, tipY + dy)});
+    p.setPen(QPen(colors_.arrow, 1));
+    p.setBrush(colors_.arrow);
+    p.drawPolygon(arrow);
+
+    const int textLeft = stripLeft ? strip.right() + 1 + 3 : 1 + 3;
+    const QRect textRect(textLeft, 2, w - kExtraWidth, h - 4);
+    p.setFont(font_);
+    p.setPen(colors_.text);
+    p.setBrush(Qt::NoBrush);
+    p.drawText(textRect, kTextFlags, text_);
+}
+
+} // namespace styling

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "styling/HintPlacement.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace styling {
+
+// The look of a flat hint window.
+struct FlatHintColors {
+    QColor background{255, 255, 255};
+    QColor border{0, 0, 0};
+    QColor arrowBackground{255, 210, 83};
+    QColor arrow{0, 0, 0};
+    QColor text{0, 0, 0};
+};
+
+// The size of the flat hint window for a text: the text measured in the font and
+// word-wrapped at maxHintWidth - 22 pixels (a longer single word widens it), without
+// mnemonic processing; tw + 22 wide and th + 6 high.
+QSize FlatHintSize(const QString& text, const QFont& font, int maxHintWidth);
+
+// The hint window: a borderless topmost popup that never takes the focus and lets the mouse
+// through. A one-pixel frame, a 14-pixel strip on the pointer's side with a small arrow in
+// its corner nearest the pointer, the text beside it.
+class TFlatHintWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    TFlatHintWindow();
+
+    void SetLook(const QFont& font, const FlatHintColors& colors, int maxHintWidth);
+
+    // Shows the text next to the pointer, placed by the quarter of the primary screen the
+    // pointer is in.
+    void ActivateHint(const QString& text, QPoint pointer, const QRect& primaryScreen);
+
+    QString Text() const { return text_; }
+    HintPlacement Placement() const { return placement_; }
+
+    static constexpr int kStripWidth = 14;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QFont font_;
+    FlatHintColors colors_;
+    int maxHintWidth_ = 200;
+    HintPlacement placement_;
+};
+
+} // namespace styling

@@ -1,0 +1,97 @@
+#include "TestWindow.h"
+
+#include "forms/ControlHint.h"
+#include "forms/StoredFont.h"
+#include "forms/TApplication.h"
+#include "styling/FlatHintTracker.h"
+#include "styling/TFlatHint.h"
+#include "styling/TFlatHintWindow.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace styling_test;
+
+// The test window with its hints, the hint component loaded and a clock the test sets.
+struct HintedWindow {
+    TestWindow w;
+    styling::TFlatHint* hint;
+    qint64 now = 0;
+
+    HintedWindow() {
+        forms::SetStoredShowHint(&w.form, true);
+        forms::SetStoredHint(w.edit1, QString::fromUtf8("输入/显示换算的数值"));
+        forms::SetStoredHint(w.button, QString::fromUtf8("点击这里进行换算"));
+        hint = new styling::TFlatHint(&w.form);
+        hint->SetFont(forms::StoredFont("MS Sans Serif", -11));
+        hint->Loaded();
+        hint->Tracker()->SetClock([this] { return now; });
+        w.form.move(100, 100);
+        w.ShowActive();
+    }
+
+    void MoveTo(QWidget* widget, QPoint at, qint64 t) {
+        now = t;
+        QTest::mouseMove(widget, at);
+    }
+    bool ShowingAt(qint64 t) {
+        now = t;
+        hint->Tracker()->CheckTime();
+        return hint->HintWindow()->isVisible();
+    }
+};
+
+TEST(TFlatHint, LoadedSetsTheApplicationsHintDelays) {
+    forms::Application->SetHintPause(1);
+    forms::Application->SetHintShortPause(2);
+    forms::Application->SetHintHidePause(3);
+    styling::TFlatHint hint;
+    hint.Loaded();
+    EXPECT_EQ(forms::Application->HintPause(), 500);
+    EXPECT_EQ(forms::Application->HintShortPause(), 25);
+    EXPECT_EQ(forms::Application->HintHidePause(), 5000);
+}
+
+TEST(TFlatHint, RestingOnTheButtonShowsItsHintBelowRightOfThePointer) {
+    HintedWindow h;
+    const QPoint at(30, 12);
+    h.MoveTo(h.w.button, at, 1000);
+    EXPECT_FALSE(h.ShowingAt(1499));
+    ASSERT_TRUE(h.ShowingAt(1500));
+    styling::TFlatHintWindow* window = h.hint->HintWindow();
+    EXPECT_EQ(window->Text(), QString::fromUtf8("点击这里进行换算"));
+    const QPoint pointer = h.w.button->mapToGlobal(at);
+    const QFont font = forms::StoredFont("MS Sans Serif", -11);
+    EXPECT_EQ(window->geometry(),
+              QRect(pointer + QPoint(12, 12), styling::FlatHintSize(window->Text(), font, 200)));
+    EXPECT_TRUE(h.ShowingAt(6499));
+    EXPECT_FALSE(h.ShowingAt(6500));
+}
+
+TEST(TFlatHint, ClickHidesAtOnceAndLabelsOrTheBareWindowShowNone) {
+    HintedWindow h;
+    h.MoveTo(h.w.edit1, QPoint(20, 5), 0);
+    ASSERT_TRUE(h.ShowingAt(500));
+    // Input arrives at the window first, as from the window system.
+    QTest::mouseClick(h.w.form.windowHandle(), Qt::LeftButton, {},
+                      h.w.edit1->mapTo(&h.w.form, QPoint(20, 5)));
+    EXPECT_FALSE(h.hint->HintWindow()->isVisible());
+    EXPECT_FALSE(h.ShowingAt(5000));
+
+    // The bare client area has no hint.
+    h.MoveTo(h.w.form.ClientArea(), QPoint(5, 100), 6000);
+    EXPECT_FALSE(h.ShowingAt(7000));
+}
+
+TEST(TFlatHint, KeyPressHidesTheHint) {
+    HintedWindow h;
+    h.MoveTo(h.w.button, QPoint(30, 12), 0);
+    ASSERT_TRUE(h.ShowingAt(500));
+    QTest::keyClick(h.w.form.windowHandle(), Qt::Key_Shift);
+    EXPECT_FALSE(h.hint->HintWindow()->isVisible());
+}
+
+} // namespace
