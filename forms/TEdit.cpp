@@ -1,5 +1,8 @@
 #include "TEdit.h"
 
+#include "TypedCharacter.h"
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace forms {
@@ -7,22 +10,32 @@ namespace forms {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 0x80 && onKeyPress_.IsBound()) {
-        char key = static_cast<char>(text[0].unicode());
-        onKeyPress_(this, key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-        if (key != static_cast<char>(text[0].unicode())) {
-            QKeyEvent changed(event->type(), event->key(), event->modifiers(),
-                              QString(QLatin1Char(key)));
-            QLineEdit::keyPressEvent(&changed);
-            return;
-        }
+    if (event->modifiers() & Qt::AltModifier && !(event->modifiers() & Qt::ControlModifier)) {
+        event->accept(); // Alt with a key types nothing
+        return;
     }
-    QLineEdit::keyPressEvent(event);
+    const std::optional<char> typed = TypedCharacter(*event);
+    if (!typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    char key = *typed;
+    onKeyPress_(this, key);
+    if (key == '\b') {
+        backspace();
+    } else if (key >= 0x20 && key < 0x7f) {
+        insert(QString(QLatin1Char(key)));
+    }
+    // Anything else, 0 included, types nothing.
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason &&
+        (QGuiApplication::mouseButtons() & Qt::RightButton)) {
+        selectAll();
+    }
 }
 
 } // namespace forms

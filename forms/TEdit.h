@@ -6,8 +6,12 @@
 
 namespace forms {
 
-// A single-line edit box. Each character typed into it is first handed to its OnKeyPress
-// handler, which may discard it by setting it to 0.
+// A single-line edit box. Each character typed into it (see TypedCharacter) is first handed
+// to its OnKeyPress handler, which may discard it by setting it to 0; a character that
+// passes is typed: a printable one is inserted, Backspace deletes, control characters do
+// nothing more. Keys that type no character edit as usual. Text that arrives otherwise
+// (paste from the context menu, Shift+Insert, an input method) is not filtered. A right
+// click that gives it the focus selects its whole text.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
@@ -21,6 +25,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TKeyPressEvent onKeyPress_;

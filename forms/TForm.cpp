@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "DialogKeys.h"
 #include "FormReader.h"
 #include "MulDiv.h"
 #include "StoredFont.h"
@@ -24,6 +25,11 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     setWindowFlag(Qt::Window);
     setFrameShape(QFrame::NoFrame);
     setWidget(client_);
+    // The form and its scrolling parts never take the focus; its controls do.
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    client_->setFocusPolicy(Qt::NoFocus);
+    new DialogKeys(this);
     setWidgetResizable(true);
     horizontalScrollBar()->setSingleStep(scrollLineStep);
     verticalScrollBar()->setSingleStep(scrollLineStep);

@@ -1,9 +1,14 @@
 #include "TRadioButton.h"
 
+#include "StoredProperties.h"
+
 namespace forms {
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    // The checked radio button is the tab stop of its group.
+    SetStoredTabStop(this, false);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        SetStoredTabStop(this, checked);
         if (checked && loaded_) {
             onClick_(this);
         }

@@ -7,7 +7,7 @@
 namespace forms {
 
 // A radio button. Its OnClick handler runs when it becomes checked, but not while the form
-// is being built from its layout.
+// is being built from its layout. It is a tab stop while it is checked.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)

@@ -1,0 +1,78 @@
+#include "Mnemonic.h"
+
+#include "FocusOrder.h"
+#include "StoredProperties.h"
+#include "TLabel.h"
+
+#include <QAbstractButton>
+#include <QVariant>
+
+namespace forms {
+
+QChar MnemonicLetter(const QString& caption) {
+    QChar letter;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&')) {
+                letter = caption[i + 1];
+            }
+            ++i; // "&&" is a literal ampersand; the character after a single "&" is taken
+        }
+    }
+    return letter;
+}
+
+bool IsMnemonic(QChar typed, const QString& caption) {
+    const QChar letter = MnemonicLetter(caption);
+    return !letter.isNull() && letter.toUpper() == typed.toUpper();
+}
+
+namespace {
+
+bool LabelAccepts(TLabel* label, QChar typed) {
+    QWidget* target = label->FocusControl();
+    if (!IsMnemonic(typed, label->Caption()) || !target || !CanFocus(target)) {
+        return false;
+    }
+    target->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
+// A control other than a label: true when it took the mnemonic; its own controls are
+// offered it when it did not.
+bool ControlAccepts(QWidget* control, QChar typed) {
+    if (control->metaObject()->indexOfMethod("AcceptMnemonic(QChar)") >= 0) {
+        bool accepted = false;
+        QMetaObject::invokeMethod(control, "AcceptMnemonic", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, accepted), Q_ARG(QChar, typed));
+        if (accepted) {
+            return true;
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (IsMnemonic(typed, button->property("Caption").toString()) && CanFocus(button)) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return OfferMnemonic(control, typed);
+}
+
+} // namespace
+
+bool OfferMnemonic(QWidget* parent, QChar typed) {
+    const QList<QWidget*> controls = StoredChildren(parent);
+    for (QWidget* control : controls) {
+        if (auto* label = qobject_cast<TLabel*>(control); label && LabelAccepts(label, typed)) {
+            return true;
+        }
+    }
+    for (QWidget* control : controls) {
+        if (!qobject_cast<TLabel*>(control) && ControlAccepts(control, typed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace forms
