@@ -1,7 +1,7 @@
 #include "styling/TFlatGroupBox.h"
 
+#include "forms/Mnemonic.h"
 #include "forms/SystemColors.h"
-#include "styling/MnemonicLetter.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -33,11 +33,7 @@ void TFlatGroupBox::SetColorBorder(const QColor& color) {
 }
 
 bool TFlatGroupBox::AcceptMnemonic(QChar letter) {
-    const QChar own = MnemonicLetter(caption_);
-    if (own.isNull() || own.toUpper() != letter.toUpper()) {
-        return false;
-    }
-    if (!isVisible() || !isEnabled()) {
+    if (!forms::IsMnemonic(letter, caption_) || !isVisible() || !isEnabled()) {
         return false;
     }
     setFocus(Qt::ShortcutFocusReason);
