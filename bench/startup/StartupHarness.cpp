@@ -5,7 +5,7 @@
 // drift of the machine touches all of them alike.
 //
 // usage: quindrel-startup-harness [--runs N] [--warmup N] [--samples] NAME=PROGRAM...
-// The first program is the yardstick; the others are reported as ratios to it.
+// The last program is the one measured; it is compared with each of the others (yardsticks).
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -277,13 +277,11 @@ int main(int argc, char** argv) {
         } else if (const auto equals = arg.find('='); equals != std::string::npos && equals > 0) {
             programs.push_back({arg.substr(0, equals), arg.substr(equals + 1)});
         } else {
-            std::fputs("usage: quindrel-startup-harness [--runs N] [--warmup N] [--samples] "
-                       "NAME=PROGRAM...\n",
-                       stderr);
+            std::fputs(usageText, stderr);
             return 2;
         }
     }
-    if (programs.empty() || runs < 1) {
+    if (programs.size() < 2 || runs < 1) {
         std::fputs(usageText, stderr);
         return 2;
     }
@@ -305,18 +303,24 @@ int main(int argc, char** argv) {
             std::printf("\n");
         }
     }
-    std::printf("%d runs each after %d warm-up runs; medians, and the first program as 1.0\n", runs,
-                warmup);
-    std::printf("%-10s %9s %8s %8s %11s %8s %10s | %11s %9s %9s %8s\n", "program", "start ms",
-                "min ms", "max ms", "start+close", "CPU ms", "peak KiB", "start ratio", "min ratio",
-                "CPU ratio", "RSS +MiB");
-    const Summary base = summarise(samples.front());
+    std::printf("%d runs each after %d warm-up runs; medians\n", runs, warmup);
+    std::printf("%-10s %9s %8s %8s %11s %8s %10s\n", "program", "start ms", "min ms", "max ms",
+                "start+close", "CPU ms", "peak KiB");
+    std::vector<Summary> summaries;
     for (std::size_t p = 0; p < programs.size(); ++p) {
-        const Summary s = summarise(samples[p]);
-        std::printf("%-10s %9.1f %8.1f %8.1f %11.1f %8.1f %10ld | %11.3f %9.3f %9.3f %8.2f\n",
-                    programs[p].name.c_str(), s.startMs, s.startMinMs, s.startMaxMs, s.runMs,
-                    s.cpuMs, s.peakKb, s.startMs / base.startMs, s.startMinMs / base.startMinMs,
-                    s.cpuMs / base.cpuMs, static_cast<double>(s.peakKb - base.peakKb) / 1024.0);
+        const Summary& s = summaries.emplace_back(summarise(samples[p]));
+        std::printf("%-10s %9.1f %8.1f %8.1f %11.1f %8.1f %10ld\n", programs[p].name.c_str(),
+                    s.startMs, s.startMinMs, s.startMaxMs, s.runMs, s.cpuMs, s.peakKb);
+    }
+    // The last program measured against each of the others.
+    const Summary& last = summaries.back();
+    for (std::size_t p = 0; p + 1 < programs.size(); ++p) {
+        const Summary& base = summaries[p];
+        std::printf("%s / %s: start %.3fx (min %.3fx), CPU %.3fx, peak RSS %+.2f MiB\n",
+                    programs.back().name.c_str(), programs[p].name.c_str(),
+                    last.startMs / base.startMs, last.startMinMs / base.startMinMs,
+                    last.cpuMs / base.cpuMs,
+                    static_cast<double>(last.peakKb - base.peakKb) / 1024.0);
     }
     return 0;
 }

@@ -3,7 +3,8 @@
 # Quindrel's window and the bare Qt window of the same size, side by side in one run.
 #
 # usage: run_startup_bench.sh [--build DIR] [--runs N] [--warmup N] [--samples] [--programs NAME=PATH...]
-# By default: build/ of this tree, 20 runs after 2 warm-up runs, bare window against quindrel.
+# By default: build/ of this tree, 20 runs after 2 warm-up runs of the bare window, the window
+# with the same texts, and quindrel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build
@@ -22,7 +23,8 @@ while (($#)); do
     esac
 done
 if ((${#programs[@]} == 0)); then
-    programs=("bare=$build/bin/quindrel-bare-window" "quindrel=$build/bin/quindrel")
+    programs=("bare=$build/bin/quindrel-bare-window" "text=$build/bin/quindrel-text-window"
+        "quindrel=$build/bin/quindrel")
 fi
 
 # A private Xvfb display with openbox and a session bus, as on a desktop.
