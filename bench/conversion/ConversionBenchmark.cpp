@@ -107,8 +107,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end()) {
-                rates_[run.benchmark_name()] = items->second.value;
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (items != run.counters.end() && (single || run.aggregate_name == "mean")) {
+                rates_[run.run_name.function_name] = items->second.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
