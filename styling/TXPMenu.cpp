@@ -30,7 +30,7 @@ void TXPMenu::Loaded() {
     // controls (the flat frame's radio buttons) keep their ordinary look.
     for (QObject* child : clientArea->children()) {
         if (auto* edit = AsStyledEdit(child)) {
-            new XPEditLook(edit);
+            new XPEditLook(edit, [this] { return DisplayDepth(); });
         } else if (auto* button = AsStyledButton(child)) {
             new XPButtonLook(button, dimLevel_, [this] { return DisplayDepth(); });
         }

@@ -14,11 +14,11 @@ namespace styling {
 
 namespace {
 
-bool InnerLineHot(const QWidget* widget) {
+QColor InnerLineColor(const QWidget* widget) {
     const auto* look = widget != nullptr
                            ? widget->findChild<XPEditLook*>(QString(), Qt::FindDirectChildrenOnly)
                            : nullptr;
-    return look != nullptr && look->InnerLineHot();
+    return look != nullptr ? look->InnerLineColor() : Shade(forms::clBtnFace, 60);
 }
 
 } // namespace
@@ -52,9 +52,7 @@ void XPEditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(forms::clWindowFrame, 1));
     painter->drawRect(r.adjusted(0, 0, -1, -1));
-    const QColor inner =
-        InnerLineHot(widget) ? Lighten(forms::clHighlight, 60) : Shade(forms::clBtnFace, 60);
-    painter->setPen(QPen(inner, 1));
+    painter->setPen(QPen(InnerLineColor(widget), 1));
     painter->drawRect(r.adjusted(1, 1, -2, -2));
     painter->restore();
 }

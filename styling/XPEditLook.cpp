@@ -1,5 +1,7 @@
 #include "styling/XPEditLook.h"
 
+#include "forms/SystemColors.h"
+#include "styling/ColorRules.h"
 #include "styling/XPEditFrameStyle.h"
 
 #include <QEvent>
@@ -7,7 +9,8 @@
 
 namespace styling {
 
-XPEditLook::XPEditLook(QLineEdit* edit) : QObject(edit), edit_(edit) {
+XPEditLook::XPEditLook(QLineEdit* edit, std::function<int()> displayDepth)
+    : QObject(edit), edit_(edit), displayDepth_(std::move(displayDepth)) {
     edit_->installEventFilter(this);
     if (edit_->isVisible()) {
         ApplyAtFirstDisplay();
@@ -16,6 +19,11 @@ XPEditLook::XPEditLook(QLineEdit* edit) : QObject(edit), edit_(edit) {
 
 bool XPEditLook::InnerLineHot() const {
     return state_.Hot() || edit_->hasFocus();
+}
+
+QColor XPEditLook::InnerLineColor() const {
+    return InnerLineHot() ? Lighten(forms::clHighlight, 60, displayDepth_())
+                          : Shade(forms::clBtnFace, 60);
 }
 
 void XPEditLook::ApplyAtFirstDisplay() {

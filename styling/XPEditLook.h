@@ -2,7 +2,9 @@
 
 #include "styling/XPControlState.h"
 
+#include <QColor>
 #include <QObject>
+#include <functional>
 
 class QLineEdit;
 
@@ -15,11 +17,13 @@ class XPEditLook : public QObject {
     Q_OBJECT
 
 public:
-    explicit XPEditLook(QLineEdit* edit);
+    XPEditLook(QLineEdit* edit, std::function<int()> displayDepth);
 
     static constexpr int kStyledHeight = 19;
 
     bool InnerLineHot() const;
+    // The colour of the line just inside the frame, for the box's present state.
+    QColor InnerLineColor() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +32,7 @@ private:
     void ApplyAtFirstDisplay();
 
     QLineEdit* edit_;
+    std::function<int()> displayDepth_;
     bool applied_ = false;
     XPControlState state_;
 };

@@ -321,3 +321,18 @@ TEST(XPMenuReach, InactiveStylingStylesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(XPEditLook, HotLineIsMappedToTheColoursOfALowColourDisplay) {
+    styling_test::TestWindow w;
+    w.xpMenu->SetDisplayDepthSource([] { return 8; });
+    w.ShowActive();
+    w.edit1->setFocus();
+    const QImage image = w.edit1->grab().toImage();
+    EXPECT_EQ(styling_test::Rgb(image, 1, 9),
+              styling_test::Rgb(styling::NearestDisplayColor(QColor(157, 167, 195), 8)));
+    EXPECT_EQ(styling_test::Rgb(image, 1, 9), qRgb(192, 192, 192) & 0xffffffu);
+}
+
+} // namespace
