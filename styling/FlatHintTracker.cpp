@@ -27,6 +27,7 @@ FlatHintTracker::FlatHintTracker(TFlatHintWindow* window, QObject* parent)
     steady->start();
     clock_ = [steady] { return steady->elapsed(); };
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FlatHintTracker::CheckTime);
     qApp->installEventFilter(this);
 }
@@ -93,8 +94,7 @@ void FlatHintTracker::Synchronize() {
         const QString text = forms::HintOf(target_);
         if (!text.isEmpty()) {
             const QScreen* screen = QGuiApplication::primaryScreen();
-            window_->ActivateHint(text, pointer_,
-                                  screen != nullptr ? screen->geometry() : QRect());
+            window_->ActivateHint(text, pointer_, screen != nullptr ? screen->geometry() : QRect());
         }
     } else if (!machine_.Showing() && window_->isVisible()) {
         window_->hide();

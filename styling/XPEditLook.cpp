@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace styling {
 
@@ -32,7 +33,8 @@ void XPEditLook::ApplyAtFirstDisplay() {
     }
     applied_ = true;
     edit_->setStyle(XPEditFrameStyle::Instance());
-    edit_->setGeometry(edit_->x(), edit_->y(), edit_->width(), kStyledHeight);
+    edit_->setGeometry(edit_->x(), edit_->y(), edit_->width(),
+                       std::max(0, edit_->height() - kHeightLost));
 }
 
 bool XPEditLook::eventFilter(QObject* watched, QEvent* event) {

@@ -10,16 +10,19 @@ class QLineEdit;
 
 namespace styling {
 
-// The flat look of one value box. At its first display the box loses its sunken edge, gets
-// the flat frame and becomes 19 pixels high with its top kept; from then on every change of
-// its hot or focused state repaints it.
+// The flat look of one value box. At its first display the box loses its sunken edge (two
+// pixels on each side) and gets the flat frame (one pixel and the inner line), so it becomes
+// two pixels lower with its top kept: 19 pixels instead of the stored 21. From then on every
+// change of its hot or focused state repaints it.
 class XPEditLook : public QObject {
     Q_OBJECT
 
 public:
     XPEditLook(QLineEdit* edit, std::function<int()> displayDepth);
 
-    static constexpr int kStyledHeight = 19;
+    // How much lower the box becomes: a one-pixel frame instead of a two-pixel sunken edge,
+    // at the top and at the bottom.
+    static constexpr int kHeightLost = 2;
 
     bool InnerLineHot() const;
     // The colour of the line just inside the frame, for the box's present state.

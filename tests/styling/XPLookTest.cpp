@@ -80,6 +80,17 @@ TEST(XPEditLook, LosesItsEdgeAndBecomes19HighWithItsTopKept) {
     EXPECT_EQ(Rgb(image, 2, 9), Rgb(forms::clWindow));
 }
 
+TEST(XPEditLook, BoxOfAScaledWindowLosesTheSameTwoPixels) {
+    TestWindow w;
+    w.edit1->setGeometry(71, 8, 224, 32);
+    w.ShowActive();
+    EXPECT_EQ(w.edit1->geometry(), QRect(71, 8, 224, 30));
+    // Shown again later, it keeps its height.
+    w.form.hide();
+    w.ShowActive();
+    EXPECT_EQ(w.edit1->geometry(), QRect(71, 8, 224, 30));
+}
+
 TEST(XPEditLook, InnerLineShowsFocusAndPointer) {
     TestWindow w;
     w.ShowActive();
