@@ -11,7 +11,6 @@ namespace styling {
 
 namespace {
 
-constexpr int kGlyphSize = 16;
 constexpr int kGlyphCaptionGap = 4;
 
 bool LowColorDisplay(const XPButtonPaintState& look) {
@@ -83,12 +82,12 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     const QFontMetrics metrics(font);
     const QSize captionSize = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     const bool hasGlyph = !glyph.isNull();
-    const int glyphWidth = hasGlyph ? kGlyphSize + kGlyphCaptionGap : 0;
+    const int glyphWidth = hasGlyph ? kGlyphSize + (caption.isEmpty() ? 0 : kGlyphCaptionGap) : 0;
     const int totalWidth = glyphWidth + captionSize.width();
     const int startX = left + (rect.width() - totalWidth) / 2;
     if (hasGlyph) {
         const int raise = look.hot && !look.focused ? 1 : 0;
-        const QPoint at(startX - raise, top + (rect.height() - kGlyphSize) / 2 + 1 - raise);
+        const QPoint at(startX - raise, top + (rect.height() - glyph.height()) / 2 + 1 - raise);
         if (look.hot) {
             const QColor shadowBase = LowColorDisplay(look)
                                           ? QColor(255, 255, 255)

@@ -19,8 +19,8 @@ struct XPButtonPaintState {
     int displayDepth = 32;
 };
 
-// Paints the whole button into rect: rounded face, edge, shading line, the 16 x 16 picture
-// (alpha 0 where transparent) and the caption with its underlined mnemonic letter.
+// Paints the whole button into rect: rounded face, edge, shading line, the picture (16 x 16,
+// alpha 0 where transparent) and the caption with its underlined mnemonic letter.
 void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintState& look,
                    const QImage& glyph, const QString& caption, const QFont& font);
 
