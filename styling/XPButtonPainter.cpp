@@ -82,7 +82,8 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     const QFontMetrics metrics(font);
     const QSize captionSize = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     const bool hasGlyph = !glyph.isNull();
-    const int glyphWidth = hasGlyph ? kGlyphSize + (caption.isEmpty() ? 0 : kGlyphCaptionGap) : 0;
+    const int glyphWidth =
+        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : kGlyphCaptionGap) : 0;
     const int totalWidth = glyphWidth + captionSize.width();
     const int startX = left + (rect.width() - totalWidth) / 2;
     if (hasGlyph) {
