@@ -6,10 +6,20 @@
 #include "styling/XPEditLook.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 namespace styling {
+
+namespace {
+
+int PrimaryScreenDepth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->depth() : 32;
+}
+
+} // namespace
 
 TXPMenu::TXPMenu(QObject* parent)
     : QObject(parent), color_(forms::clBtnFace), iconBackColor_(forms::clBtnFace),
@@ -26,13 +36,17 @@ void TXPMenu::Loaded() {
     if (clientArea == nullptr) {
         return;
     }
+    // The styled controls may outlive this component while the form is taken down.
+    const auto depth = [menu = QPointer<TXPMenu>(this)] {
+        return menu.isNull() ? PrimaryScreenDepth() : menu->DisplayDepth();
+    };
     // Only the controls placed directly on the form are reached; those inside other
     // controls (the flat frame's radio buttons) keep their ordinary look.
     for (QObject* child : clientArea->children()) {
         if (auto* edit = AsStyledEdit(child)) {
-            new XPEditLook(edit, [this] { return DisplayDepth(); });
+            new XPEditLook(edit, depth);
         } else if (auto* button = AsStyledButton(child)) {
-            new XPButtonLook(button, dimLevel_, [this] { return DisplayDepth(); });
+            new XPButtonLook(button, dimLevel_, depth);
         }
     }
 }
@@ -42,11 +56,7 @@ void TXPMenu::SetDisplayDepthSource(std::function<int()> source) {
 }
 
 int TXPMenu::DisplayDepth() const {
-    if (displayDepthSource_) {
-        return displayDepthSource_();
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->depth() : 32;
+    return displayDepthSource_ ? displayDepthSource_() : PrimaryScreenDepth();
 }
 
 } // namespace styling
