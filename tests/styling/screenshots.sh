@@ -26,7 +26,7 @@ sleep 0.5
 # Client area origin on the screen.
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "cx=" $4} /Absolute upper-left Y/ {print "cy=" $4}')"
 echo "client area at $cx,$cy" >"$WORKDIR/client-origin.txt"
-shot() { import -window root -crop 380x240+$((cx - 40))+$((cy - 50)) "$WORKDIR/$1.png"; }
+shot() { import -window root -crop 380x240+$((cx - 40))+$((cy - 50)) +repage "$WORKDIR/$1.png"; }
 
 # Pointer away from the window; focus in Edit1 from the start.
 xdotool mousemove 900 700
@@ -38,6 +38,14 @@ xdotool key --window "$window" Tab Tab Tab
 sleep 0.3
 shot focus-on-button
 
+# The pointer passes over the focused button and leaves: resting face, lighter picture,
+# highlighted edge.
+xdotool mousemove $((cx + 150)) $((cy + 88))
+sleep 0.1
+xdotool mousemove 900 700
+sleep 0.3
+shot focus-on-button-pointer-passed
+
 # Focus back in Edit1, pointer resting on the convert button (client 150, 88).
 xdotool key --window "$window" Tab
 xdotool mousemove $((cx + 150)) $((cy + 88))
@@ -48,6 +56,14 @@ shot hint-showing
 import -window root "$WORKDIR/hint-showing-screen.png"
 sleep 5
 shot hint-timed-out
+
+# The button's right part lies in the top-right quarter of the screen: the hint goes left
+# of the pointer, its strip on the right.
+xdotool mousemove 900 700
+sleep 0.2
+xdotool mousemove $((cx + 170)) $((cy + 88))
+sleep 0.8
+import -window root -crop 380x240+$((cx - 40))+$((cy - 50)) +repage "$WORKDIR/hint-top-right-quarter.png"
 
 # Press and hold on the button: shading line on the left and top.
 xdotool mousemove $((cx + 150)) $((cy + 88)) mousedown 1
