@@ -3,7 +3,8 @@
 # movement: resting on the convert button shows the hint window 12 pixels right of and below
 # the pointer (top-left quarter of the screen), 19 pixels high with the amber strip on the
 # left; the button is hot; the focus stays in the Celsius box; the hint is gone after its
-# 5 seconds and does not come back while the pointer stays.
+# 5 seconds and does not come back while the pointer stays. A key press hides it at once; a
+# movement over the button then brings it back.
 # Usage: hint_on_x11_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
@@ -64,6 +65,17 @@ expect "hint window width" "$width" 110
 expect "button hot face" "$(pixel "$WORKDIR/hint.png" $((cx + 123)) $((cy + 90)))" "229,227,222"
 expect "focus still in the Celsius box (hot inner line)" "$(pixel "$WORKDIR/hint.png" $((cx + 47)) $((cy + 14)))" "157,167,195"
 expect "main window still active" "$(xdotool getactivewindow)" "$window"
+
+# A key press hides the hint; moving on the button starts the wait again.
+xdotool key shift
+sleep 0.2
+import -window root "$WORKDIR/after-key.png"
+[[ "$(pixel "$WORKDIR/after-key.png" $((px + 14)) $((py + 29)))" != "255,210,83" ]]
+expect "hint hidden by a key press" "$?" 0
+xdotool mousemove $((px + 1)) "$py"
+sleep 1.0
+import -window root "$WORKDIR/again.png"
+expect "hint back after a movement and a rest" "$(pixel "$WORKDIR/again.png" $((px + 15)) $((py + 29)))" "255,210,83"
 
 sleep 5.3
 import -window root "$WORKDIR/timed-out.png"
