@@ -1,9 +1,11 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -38,7 +40,8 @@ QString Breakable(const QString& text) {
 
 } // namespace
 
-ErrorBox::ErrorBox(const QString& caption, const QString& text) : text_(text) {
+ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
+    : QDialog(owner), text_(text) {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,6 +93,21 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text) : text_(text) {
     okButton_->setFocus();
 }
 
+QString ErrorBox::CopiedText() const {
+    const QString line = QStringLiteral("---------------------------\n");
+    return line + windowTitle() + QLatin1Char('\n') + line + text_ + QLatin1Char('\n') + line +
+           okButton_->text() + QLatin1Char('\n') + line;
+}
+
+void ErrorBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(CopiedText());
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void ShowErrorBox(const QString& caption, const QString& text) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
@@ -97,7 +115,7 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
 
-    ErrorBox box(caption, text);
+    ErrorBox box(caption, text, activeWindow);
     QApplication::beep();
     box.exec();
 

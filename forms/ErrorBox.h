@@ -10,15 +10,23 @@ namespace forms {
 // The error display's message box: the application title as caption, the error icon, the
 // message as plain text and one "OK" button. A long message wraps, also inside long runs
 // without spaces, and scrolls when it is taller than the screen allows, so that the box and
-// its button stay on the screen.
+// its button stay on the screen. Ctrl+C copies caption, text and button as plain text, as
+// classic message boxes do.
 class ErrorBox : public QDialog {
     Q_OBJECT
 
 public:
-    ErrorBox(const QString& caption, const QString& text);
+    // The box belongs to owner (transient for it), when given.
+    ErrorBox(const QString& caption, const QString& text, QWidget* owner = nullptr);
 
     QString Text() const { return text_; }
     QAbstractButton* OkButton() const { return okButton_; }
+
+    // What Ctrl+C puts on the clipboard.
+    QString CopiedText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString text_;

@@ -23,7 +23,7 @@ expect() { # description, actual, expected
 
 QT_QPA_PLATFORM=xcb "$program" >"$WORKDIR/program.log" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
 [[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
 sleep 1
 

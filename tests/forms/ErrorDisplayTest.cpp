@@ -5,6 +5,7 @@
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -64,6 +65,19 @@ TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     EXPECT_TRUE(screen.contains(box.geometry))
         << box.geometry.width() << "x" << box.geometry.height();
     EXPECT_TRUE(screen.contains(box.okButton));
+}
+
+TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
+    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), QStringLiteral("<b>x</b>."));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("---------------------------\nKalvostra--Quindrel V1.0\n"
+                             "---------------------------\n<b>x</b>.\n"
+                             "---------------------------\nOK\n"
+                             "---------------------------\n"));
 }
 
 TEST(ErrorDisplayTest, GivesTheFocusBackToTheControlThatHadIt) {
