@@ -5,6 +5,7 @@
 #include "ErrorMessage.h"
 #include "StandardClasses.h"
 #include "TForm.h"
+#include "TerminationSignals.h"
 #include "X11WindowNames.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ void TApplication::ApplyTitleToMainForm() {
 
 void TApplication::Run() {
     if (mainForm_) {
+        QuitOnTerminationSignals();
         mainForm_->show();
         ApplyTitleToMainForm();
         QApplication::exec();

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace forms {
@@ -13,6 +14,16 @@ void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     update();
+}
+
+void TLabel::SetFocusControl(QWidget* control) {
+    focusControl_ = control;
+    if (control && control->accessibleName().isEmpty()) {
+        // "摄氏(&C):" names its box "摄氏": without the mnemonic and the colon.
+        QString name = caption_;
+        name.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|:$")));
+        control->setAccessibleName(name.trimmed());
+    }
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

@@ -19,7 +19,9 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     QWidget* FocusControl() const { return focusControl_; }
-    void SetFocusControl(QWidget* control) { focusControl_ = control; }
+    // The focus target is named after the label for assistive technology, unless it has a
+    // name of its own.
+    void SetFocusControl(QWidget* control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

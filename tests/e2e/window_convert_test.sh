@@ -41,10 +41,14 @@ convert_button=(154 88)
 celsius_box=(119 15)
 fahrenheit_box=(119 41)
 
-# The text of a value box: a right click selects it all and opens the context menu, whose
-# Copy (C) puts it on the clipboard.
+checked_direction_button=(61 83)
+
+# The text of a value box: a right click that gives it the focus selects it all and opens
+# the context menu, whose Copy (C) puts it on the clipboard. The focus first goes to the
+# checked direction button, where a click changes nothing else.
 box_text() { # x y
     printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    click_at "${checked_direction_button[@]}"
     click_at "$1" "$2" 3
     xdotool key c
     sleep 0.3
@@ -90,6 +94,24 @@ expect "Fahrenheit box unchanged" "$(box_text "${fahrenheit_box[@]}")" "212"
 xdotool key Escape
 sleep 0.2
 import -window root "$WORKDIR/window.png"
+
+# Minimizing and restoring gives the focus back to the control that had it: a left click
+# puts the caret at the end of "212" in the Fahrenheit box; after restoring, "5" goes there.
+click_at "${fahrenheit_box[@]}"
+xdotool key End
+xdotool windowminimize --sync "$window"
+sleep 0.3
+expect "minimized" "$(xprop -id "$window" WM_STATE | grep -c Iconic)" 1
+xdotool windowactivate "$window" # as a taskbar does to restore it
+for _ in $(seq 30); do
+    xprop -id "$window" WM_STATE | grep -q Normal && break
+    sleep 0.1
+done
+sleep 0.5
+xdotool type "5"
+expect "typing after restoring goes to the Fahrenheit box" "$(box_text "${fahrenheit_box[@]}")" "2125"
+xdotool key Escape
+sleep 0.2
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4

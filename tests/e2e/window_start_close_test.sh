@@ -69,4 +69,12 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 expect "exit code after closing" "$?" 0
+
+# Logging off or shutting down asks the program to terminate: it ends at once with code 0.
+QT_QPA_PLATFORM=xcb "$program" >>"$WORKDIR/program.log" 2>&1 &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' >/dev/null
+kill -TERM "$pid"
+wait "$pid"
+expect "exit code after a termination request" "$?" 0
 exit $((failures > 0))

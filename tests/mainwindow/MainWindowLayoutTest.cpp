@@ -108,6 +108,9 @@ TEST(MainWindowLayoutTest, MembersAreTheStoredComponentsInDeclaredOrder) {
     EXPECT_EQ(form->FlatHint1->parent(), form.get());
     EXPECT_EQ(form->Label1->FocusControl(), form->Edit1);
     EXPECT_EQ(form->Label2->FocusControl(), form->Edit2);
+    // The value boxes are named after their labels.
+    EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("摄氏"));
+    EXPECT_EQ(form->Edit2->accessibleName(), QStringLiteral("华氏"));
 }
 
 TEST(MainWindowLayoutTest, WindowHasItsStoredSettings) {
