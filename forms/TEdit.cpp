@@ -22,12 +22,46 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     char key = *typed;
     onKeyPress_(this, key);
-    if (key == '\b') {
+    TypeCharacter(key);
+}
+
+void TEdit::TypeCharacter(char key) {
+    // What a classic edit box does with each character it is given.
+    switch (key) {
+    case '\b':
         backspace();
-    } else if (key >= 0x20 && key < 0x7f) {
-        insert(QString(QLatin1Char(key)));
+        break;
+    case '\x01': // Ctrl+A
+        selectAll();
+        break;
+    case '\x03': // Ctrl+C
+        copy();
+        break;
+    case '\x16': // Ctrl+V
+        paste();
+        break;
+    case '\x18': // Ctrl+X
+        cut();
+        break;
+    case '\x1a': // Ctrl+Z
+        undo();
+        break;
+    case '\x7f': // Ctrl+Backspace: the word before the caret
+        cursorWordBackward(true);
+        del();
+        break;
+    default:
+        if (key >= 0x20 && key < 0x7f) {
+            insert(QString(QLatin1Char(key)));
+        }
+        // Other characters, 0 included, type nothing.
+        break;
     }
-    // Anything else, 0 included, types nothing.
+}
+
+void TEdit::Loaded() {
+    // The box's height follows its font: the text height and room for the frame.
+    resize(width(), fontMetrics().height() + 8);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

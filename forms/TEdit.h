@@ -8,8 +8,9 @@ namespace forms {
 
 // A single-line edit box. Each character typed into it (see TypedCharacter) is first handed
 // to its OnKeyPress handler, which may discard it by setting it to 0; a character that
-// passes is typed: a printable one is inserted, Backspace deletes, control characters do
-// nothing more. Keys that type no character edit as usual. Text that arrives otherwise
+// passes is typed: a printable one is inserted, Backspace deletes, a control character does
+// what a classic edit box does with it (Ctrl+C copies, ...). Keys that type no character edit
+// as usual. Text that arrives otherwise
 // (paste from the context menu, Shift+Insert, an input method) is not filtered. A right
 // click that gives it the focus selects its whole text.
 class TEdit : public QLineEdit {
@@ -23,11 +24,16 @@ public:
     TKeyPressEvent OnKeyPress() const { return onKeyPress_; }
     void SetOnKeyPress(const TKeyPressEvent& handler) { onKeyPress_ = handler; }
 
+    // Called once the layout is read (and scaled): the box takes the height of its font.
+    Q_INVOKABLE void Loaded();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void TypeCharacter(char key);
+
     TKeyPressEvent onKeyPress_;
 };
 

@@ -132,6 +132,12 @@ TEST(FormReaderTest, KeyPressHandlerSeesAndMayDiscardTypedCharacters) {
     }
     EXPECT_EQ(form.Box->text(), QStringLiteral("ab"));
     EXPECT_EQ(form.calls, (QStringList{"key a", "key x", "key b"}));
+    // Control characters reach the handler too; passed, they do what an edit box does.
+    form.calls.clear();
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(form.Box, &selectAll);
+    EXPECT_EQ(form.calls, QStringList{QStringLiteral("key \x01")});
+    EXPECT_EQ(form.Box->selectedText(), QStringLiteral("ab"));
 }
 
 struct BadLayout {

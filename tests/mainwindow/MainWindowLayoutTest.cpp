@@ -235,7 +235,8 @@ struct ScaledControl {
 };
 
 // At 144 dpi the font's height -11 becomes -17 (text height 20), and every control's edges
-// scale by 20/13, rounded to the nearest pixel.
+// scale by 20/13, rounded to the nearest pixel; the value boxes then take the height of the
+// font, 20 + 8.
 TEST(MainWindowScalingTest, At144DpiTheFontAndTheControlsScale) {
     forms::SetScreenPixelsPerInch(144);
     const auto form = ReadForm1();
@@ -246,7 +247,7 @@ TEST(MainWindowScalingTest, At144DpiTheFontAndTheControlsScale) {
     EXPECT_EQ(form->size(), QSize(195, 123)); // the window's size is not scaled
     const ScaledControl scaled[] = {
         {"Label1", {6, 12, 62, 20}},          {"Label2", {5, 52, 60, 20}},
-        {"Edit1", {71, 8, 224, 32}},          {"Edit2", {71, 48, 224, 32}},
+        {"Edit1", {71, 8, 224, 28}},          {"Edit2", {71, 48, 224, 28}},
         {"FlatGroupBox1", {17, 91, 149, 87}}, {"RadioButton1", {11, 25, 132, 26}},
         {"RadioButton2", {11, 54, 132, 26}},  {"BitBtn1", {185, 117, 104, 38}},
     };
