@@ -33,7 +33,9 @@ QChar MnemonicCharacter(const QKeyEvent* event) {
 } // namespace
 
 DialogKeys::DialogKeys(TForm* form) : QObject(form), form_(form) {
-    qApp->installEventFilter(this);
+    if (qApp) {
+        qApp->installEventFilter(this);
+    }
 }
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -97,6 +98,13 @@ QString ErrorBox::CopiedText() const {
     const QString line = QStringLiteral("---------------------------\n");
     return line + windowTitle() + QLatin1Char('\n') + line + text_ + QLatin1Char('\n') + line +
            okButton_->text() + QLatin1Char('\n') + line;
+}
+
+void ErrorBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Announced to assistive technology as an alert, like any message box.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void ErrorBox::keyPressEvent(QKeyEvent* event) {

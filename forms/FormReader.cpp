@@ -269,6 +269,10 @@ public:
             if (object->metaObject()->indexOfMethod("Loaded()") >= 0) {
                 QMetaObject::invokeMethod(object, "Loaded", Qt::DirectConnection);
             }
+            // A control's hint describes it to assistive technology as well.
+            if (auto* control = qobject_cast<QWidget*>(object)) {
+                control->setAccessibleDescription(HintOf(control));
+            }
         }
     }
 

@@ -22,6 +22,18 @@ QChar MnemonicLetter(const QString& caption) {
     return letter;
 }
 
+QString ShownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) {
+            break;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
 bool IsMnemonic(QChar typed, const QString& caption) {
     const QChar letter = MnemonicLetter(caption);
     return !letter.isNull() && letter.toUpper() == typed.toUpper();

@@ -11,6 +11,9 @@ namespace forms {
 // for a literal ampersand), or a null character when there is none.
 QChar MnemonicLetter(const QString& caption);
 
+// A caption as shown: each single "&" removed, "&&" shown as one "&".
+QString ShownCaption(const QString& caption);
+
 // Whether a typed character is the caption's mnemonic, letters compared without case.
 bool IsMnemonic(QChar typed, const QString& caption);
 

@@ -1,8 +1,10 @@
 #include "TApplication.h"
 
+#include "AccessibleRoles.h"
 #include "ClassicLook.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
+#include "FormReader.h"
 #include "StandardClasses.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
@@ -10,6 +12,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
 
 namespace forms {
 
@@ -34,9 +39,11 @@ void TApplication::Initialize() {
     }
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
-    icon_ = QIcon(QStringLiteral(":/MAINICON"));
+    // The format named: no probing of every image reader at start.
+    icon_ = QIcon(QPixmap(QStringLiteral(":/MAINICON"), "ICO"));
     QApplication::setWindowIcon(icon_);
     RegisterStandardClasses();
+    InstallAccessibleRoles();
     qApp->installEventFilter(this);
 }
 
@@ -46,7 +53,13 @@ void TApplication::SetTitle(const QString& title) {
 }
 
 void TApplication::AdoptForm(TForm* form) {
-    form->ReadStoredLayout();
+    try {
+        form->ReadStoredLayout();
+    } catch (const LayoutError& e) {
+        // The layout is part of the program: one that cannot be read stops it at start.
+        std::fprintf(stderr, "%s\n", e.what());
+        std::exit(EXIT_FAILURE);
+    }
     if (!mainForm_) {
         mainForm_ = form;
     }

@@ -34,7 +34,7 @@ public:
 
     // Creates a form of class T from its stored layout; the first form created becomes the
     // main form. The reference is set before the layout is read, as the form's handlers
-    // may use it.
+    // may use it. A layout that cannot be read ends the program with its error on stderr.
     template <class T> void CreateForm(T*& reference) {
         auto* form = new T();
         reference = form;

@@ -1,8 +1,9 @@
 #include "TBitBtn.h"
 
+#include "Mnemonic.h"
+
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -35,7 +36,7 @@ void TBitBtn::SetCaption(const QString& caption) {
     setText(caption);
     // The form's keyboard handling offers mnemonics; Qt's own shortcut is not used.
     setShortcut(QKeySequence());
-    setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    setAccessibleName(ShownCaption(caption));
 }
 
 void TBitBtn::paintEvent(QPaintEvent*) {
@@ -47,7 +48,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     const QFontMetrics metrics(font());
-    const QString shown = QString(caption_).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QString shown = ShownCaption(caption_);
     const int textWidth = metrics.horizontalAdvance(shown);
     const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
     const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : spacing;

@@ -7,6 +7,7 @@
 #include "StoredProperties.h"
 #include "SystemColors.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -86,6 +87,9 @@ void TForm::SetClientHeight(int height) {
 void TForm::SetStoredFont(const QString& name, int height) {
     fontName_ = name;
     fontHeight_ = height;
+    // The application's font too: the controls never lay out text in another font first,
+    // and message boxes share the window's font.
+    QApplication::setFont(StoredFont(name, height));
     setFont(StoredFont(name, height));
 }
 

@@ -1,29 +1,25 @@
 #include "TLabel.h"
 
+#include "Mnemonic.h"
+
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 
 namespace forms {
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent) {
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
-    setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    QLabel::setText(ShownCaption(caption));
     update();
 }
 
 void TLabel::SetFocusControl(QWidget* control) {
     focusControl_ = control;
-    if (control && control->accessibleName().isEmpty()) {
-        // "摄氏(&C):" names its box "摄氏": without the mnemonic and the colon.
-        QString name = caption_;
-        name.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|:$")));
-        control->setAccessibleName(name.trimmed());
-    }
+    setBuddy(control);
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

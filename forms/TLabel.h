@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
-#include <QWidget>
 
 namespace forms {
 
 // A static caption. Its "&" marks the mnemonic letter, drawn underlined; the mnemonic moves
 // the focus to the label's focus target (handled by the form's keyboard handling, not by a
-// Qt buddy shortcut). A label never takes the focus itself.
-class TLabel : public QWidget {
+// Qt shortcut: the QLabel text holds no "&", so Qt makes none). The focus target is the
+// label's buddy, which names it for assistive technology. A label never takes the focus.
+class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(QWidget* FocusControl READ FocusControl WRITE SetFocusControl)
@@ -19,8 +20,6 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     QWidget* FocusControl() const { return focusControl_; }
-    // The focus target is named after the label for assistive technology, unless it has a
-    // name of its own.
     void SetFocusControl(QWidget* control);
 
 protected:

@@ -5,6 +5,7 @@
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScreen>
@@ -71,6 +72,7 @@ TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
     forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), QStringLiteral("<b>x</b>."));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&box)->role(), QAccessible::AlertMessage);
     QApplication::clipboard()->clear();
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),

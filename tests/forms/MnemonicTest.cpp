@@ -36,6 +36,12 @@ TEST(MnemonicTest, ComparesWithoutCase) {
     EXPECT_FALSE(forms::IsMnemonic(QLatin1Char('x'), QStringLiteral("&fix")));
 }
 
+TEST(MnemonicTest, ShownCaptionDropsSingleAmpersandsAndKeepsDoubledOnes) {
+    EXPECT_EQ(forms::ShownCaption(QStringLiteral("换算(&C)")), QStringLiteral("换算(C)"));
+    EXPECT_EQ(forms::ShownCaption(QStringLiteral("a&&b&c")), QStringLiteral("a&bc"));
+    EXPECT_EQ(forms::ShownCaption(QStringLiteral("end&")), QStringLiteral("end"));
+}
+
 class TMnemonicForm : public forms::TForm {
     Q_OBJECT
 public:

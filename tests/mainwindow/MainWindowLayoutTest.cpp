@@ -7,6 +7,7 @@
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -108,9 +109,17 @@ TEST(MainWindowLayoutTest, MembersAreTheStoredComponentsInDeclaredOrder) {
     EXPECT_EQ(form->FlatHint1->parent(), form.get());
     EXPECT_EQ(form->Label1->FocusControl(), form->Edit1);
     EXPECT_EQ(form->Label2->FocusControl(), form->Edit2);
-    // The value boxes are named after their labels.
-    EXPECT_EQ(form->Edit1->accessibleName(), QStringLiteral("摄氏"));
-    EXPECT_EQ(form->Edit2->accessibleName(), QStringLiteral("华氏"));
+    // For assistive technology the value boxes are named after their labels and described
+    // by their hints.
+    for (auto [box, name] :
+         {std::pair{form->Edit1, "摄氏(C):"}, std::pair{form->Edit2, "华氏(F):"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+        EXPECT_EQ(accessible->text(QAccessible::Description),
+                  QStringLiteral("输入/显示换算的数值"));
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 }
 
 TEST(MainWindowLayoutTest, WindowHasItsStoredSettings) {

@@ -1,0 +1,35 @@
+#include "AccessibleRoles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+// Asked with the most derived class name first, then each base class name, so "forms::TForm"
+// covers every form class.
+QAccessibleInterface* FormsAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) {
+        return nullptr;
+    }
+    if (className == QLatin1String("forms::TForm") && widget->isWindow()) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("forms::ErrorBox")) {
+        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+} // namespace
+
+void InstallAccessibleRoles() {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(FormsAccessible);
+    }
+}
+
+} // namespace forms
