@@ -37,6 +37,8 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     viewport()->setBackgroundRole(QPalette::Window);
     client_->setBackgroundRole(QPalette::Window);
     SetColor(clBtnFace);
+    SetBorderIcons({QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"),
+                    QStringLiteral("biMaximize")});
 }
 
 void TForm::ReadStoredLayout() {

@@ -90,6 +90,9 @@ TEST(FormReaderTest, BuildsTheFormWithItsPropertiesAndHandlers) {
 
     EXPECT_EQ(form.objectName(), QStringLiteral("Test"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("It's a test"));
+    // Without stored border icons a form has all three: system menu, minimize, maximize.
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     ASSERT_NE(form.Box, nullptr);
     EXPECT_EQ(form.Box->objectName(), QStringLiteral("Box"));
     EXPECT_EQ(form.Box->parentWidget(), form.ClientArea());
