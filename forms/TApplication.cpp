@@ -35,6 +35,12 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     if (!QApplication::instance()) {
+        // Forms scale themselves from their stored resolution to the screen's (font, then
+        // controls by the measured text height); the toolkit's own uniform scaling would
+        // scale them a second time and the window with them.
+        if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+            qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        }
         ownApplication_ = std::make_unique<QApplication>(applicationArgc, applicationArgv);
     }
     QApplication::setQuitOnLastWindowClosed(true);

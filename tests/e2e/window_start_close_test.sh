@@ -70,6 +70,18 @@ fi
 wait "$pid"
 expect "exit code after closing" "$?" 0
 
+# On a screen of 144 dpi the window keeps its size and place (its font and controls scale
+# inside it, and scroll bars take the overflow).
+QT_FONT_DPI=144 QT_QPA_PLATFORM=xcb "$program" >>"$WORKDIR/program.log" 2>&1 &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expect "client size at 144 dpi" "${WIDTH}x${HEIGHT}" "195x123"
+import -window root "$WORKDIR/window-144dpi.png"
+kill -TERM "$pid"
+wait "$pid"
+
 # Logging off or shutting down asks the program to terminate: it ends at once with code 0.
 QT_QPA_PLATFORM=xcb "$program" >>"$WORKDIR/program.log" 2>&1 &
 pid=$!
