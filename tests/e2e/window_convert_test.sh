@@ -51,8 +51,24 @@ box_text() { # x y
     click_at "${checked_direction_button[@]}"
     click_at "$1" "$2" 3
     xdotool key c
-    sleep 0.3
-    timeout 5 xclip -selection clipboard -o 2>/dev/null
+    local text
+    for _ in $(seq 30); do
+        text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null)
+        [[ "$text" != unchanged ]] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}
+
+# Waits until N error boxes show (up to 5 s) and prints how many there are.
+wait_error_boxes() { # N
+    local count
+    for _ in $(seq 50); do
+        count=$(error_boxes | wc -l)
+        [[ "$count" -eq "$1" ]] && break
+        sleep 0.1
+    done
+    echo "$count"
 }
 
 error_boxes() {
@@ -77,19 +93,21 @@ sleep 0.3
 import -window root "$WORKDIR/error-box.png"
 printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
 xdotool key ctrl+c
-sleep 0.3
-copied=$(timeout 5 xclip -selection clipboard -o | sed -n 4p)
+for _ in $(seq 30); do
+    copied=$(timeout 5 xclip -selection clipboard -o 2>/dev/null | sed -n 4p)
+    [[ -n "$copied" ]] && break
+    sleep 0.1
+done
 expect "error box text" "$copied" "'1.2.3' is not a valid floating point value."
 xdotool key Return
-sleep 0.5
-expect "error box closed by Enter" "$(error_boxes | wc -l)" 0
+expect "error box closed by Enter" "$(wait_error_boxes 0)" 0
 
 # The focus is back on the convert button: Enter converts again and fails again.
+sleep 0.3
 xdotool key Return
-sleep 0.5
-expect "Enter on the convert button shows the error again" "$(error_boxes | wc -l)" 1
+expect "Enter on the convert button shows the error again" "$(wait_error_boxes 1)" 1
 xdotool key Return
-sleep 0.5
+expect "error box closed again" "$(wait_error_boxes 0)" 0
 expect "Fahrenheit box unchanged" "$(box_text "${fahrenheit_box[@]}")" "212"
 xdotool key Escape
 sleep 0.2
