@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QImage>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -51,6 +50,35 @@ struct ObjectNode {
 
 // ---- Reading the text into a tree of objects -------------------------------------------
 
+bool IsIdentifierStart(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+}
+
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A name: a letter or "_", then letters, digits or "_" (and "." where dotted is true).
+bool IsIdentifier(QStringView s, bool dotted = false) {
+    if (s.isEmpty() || !IsIdentifierStart(s[0])) {
+        return false;
+    }
+    for (const QChar c : s) {
+        if (!IsIdentifierStart(c) && !IsDigit(c) && !(dotted && c == QLatin1Char('.'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A whole number of at most nine digits, with an optional "-".
+bool IsInteger(QStringView s) {
+    const QStringView digits = s.startsWith(QLatin1Char('-')) ? s.mid(1) : s;
+    return !digits.isEmpty() && digits.size() <= 9 &&
+           std::all_of(digits.begin(), digits.end(), IsDigit);
+}
+
 class Parser {
 public:
     Parser(const QString& text, const QString& layout)
@@ -88,17 +116,22 @@ private:
         return false; // lineNumber_ stays at the last line read
     }
 
+    // "object Name: TClass"
     std::optional<ObjectNode> ParseHeader(const QString& line) const {
-        static const QRegularExpression header(
-            QStringLiteral("^object\\s+([A-Za-z_]\\w*)\\s*:\\s*([A-Za-z_]\\w*)$"));
-        const QRegularExpressionMatch match = header.match(line);
-        if (!match.hasMatch()) {
+        const QString keyword = QStringLiteral("object");
+        if (!line.startsWith(keyword) || line.size() == keyword.size() ||
+            !line[keyword.size()].isSpace()) {
             return std::nullopt;
         }
+        const QString rest = line.mid(keyword.size());
+        const qsizetype colon = rest.indexOf(QLatin1Char(':'));
         ObjectNode node;
         node.line = lineNumber_;
-        node.name = match.captured(1);
-        node.className = match.captured(2);
+        node.name = rest.left(colon).trimmed();
+        node.className = rest.mid(colon + 1).trimmed();
+        if (colon < 0 || !IsIdentifier(node.name) || !IsIdentifier(node.className)) {
+            return std::nullopt;
+        }
         return node;
     }
 
@@ -115,8 +148,6 @@ private:
     }
 
     void ParseBody(ObjectNode& node) {
-        static const QRegularExpression property(
-            QStringLiteral("^([A-Za-z_][\\w.]*)\\s*=\\s*(.*)$"));
         QString line;
         while (NextLine(line)) {
             if (line == QStringLiteral("end")) {
@@ -127,11 +158,13 @@ private:
                 node.children.append(*child);
                 continue;
             }
-            const QRegularExpressionMatch match = property.match(line);
-            if (!match.hasMatch()) {
+            // "Name = value"; the name may be dotted ("Font.Height").
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            const QString name = line.left(equals).trimmed();
+            if (equals < 0 || !IsIdentifier(name, true)) {
                 Fail(lineNumber_, QStringLiteral("cannot read '%1'").arg(line));
             }
-            node.properties.append({lineNumber_, match.captured(1), ParseValue(match.captured(2))});
+            node.properties.append({lineNumber_, name, ParseValue(line.mid(equals + 1).trimmed())});
         }
         Fail(lineNumber_, QStringLiteral("object %1 has no 'end'").arg(node.name));
     }
@@ -156,11 +189,9 @@ private:
     }
 
     Value ParseValue(const QString& s) const {
-        static const QRegularExpression integer(QStringLiteral("^-?\\d{1,9}$"));
-        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_]\\w*$"));
-        static const QRegularExpression image(QStringLiteral("^Image\\((.*)\\)$"));
+        const QString imageStart = QStringLiteral("Image(");
         Value value;
-        if (integer.match(s).hasMatch()) {
+        if (IsInteger(s)) {
             value.kind = Value::Kind::Integer;
             value.integer = s.toInt();
         } else if (s.startsWith(QLatin1Char('\''))) {
@@ -171,7 +202,7 @@ private:
                 Fail(lineNumber_,
                      QStringLiteral("cannot read '%1' after the text").arg(s.mid(end)));
             }
-        } else if (identifier.match(s).hasMatch()) {
+        } else if (IsIdentifier(s)) {
             value.kind = Value::Kind::Identifier;
             value.text = s;
         } else if (s.startsWith(QLatin1Char('[')) && s.endsWith(QLatin1Char(']'))) {
@@ -180,14 +211,15 @@ private:
             if (!inner.isEmpty()) {
                 for (const QString& item : inner.split(QLatin1Char(','))) {
                     const QString name = item.trimmed();
-                    if (!identifier.match(name).hasMatch()) {
+                    if (!IsIdentifier(name)) {
                         Fail(lineNumber_, QStringLiteral("cannot read the set %1").arg(s));
                     }
                     value.items.append(name);
                 }
             }
-        } else if (const QRegularExpressionMatch match = image.match(s); match.hasMatch()) {
-            const QString quoted = match.captured(1).trimmed();
+        } else if (s.startsWith(imageStart) && s.endsWith(QLatin1Char(')'))) {
+            const QString quoted =
+                s.mid(imageStart.size(), s.size() - imageStart.size() - 1).trimmed();
             qsizetype end = 0;
             if (!quoted.startsWith(QLatin1Char('\''))) {
                 Fail(lineNumber_, QStringLiteral("cannot read the picture %1").arg(s));
