@@ -1,6 +1,7 @@
 #include "styling/RegisterStyling.h"
 
 #include "forms/ClassRegistry.h"
+#include "styling/FlatGroupBoxAccessible.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"
@@ -15,6 +16,7 @@ void RegisterStylingClasses() {
     forms::RegisterComponentClass("TXPMenu", [](QWidget* parent) { return new TXPMenu(parent); });
     forms::RegisterComponentClass("TFlatHint",
                                   [](QWidget* parent) { return new TFlatHint(parent); });
+    InstallFlatGroupBoxAccessible();
 }
 
 } // namespace styling

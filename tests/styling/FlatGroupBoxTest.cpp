@@ -1,7 +1,9 @@
 #include "forms/StoredFont.h"
 #include "forms/SystemColors.h"
+#include "styling/FlatGroupBoxAccessible.h"
 #include "styling/TFlatGroupBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -141,3 +143,12 @@ TEST(FlatGroupBox, DisabledCaptionIsEmbossed) {
 }
 
 } // namespace
+
+TEST(FlatGroupBox, IsAGroupNamedByItsShownCaptionForAssistiveTechnology) {
+    styling::InstallFlatGroupBoxAccessible();
+    FrameOnWindow w;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.frame);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("转换方式(F)"));
+}
