@@ -64,6 +64,8 @@ expected=(
     "/usr/share/metainfo/$desktop_id.metainfo.xml"
     /usr/share/man/man1/quindrel.1.gz
     /usr/share/man/man1/quindrel-convert.1.gz
+    /usr/share/doc/quindrel/copyright
+    /usr/share/doc/quindrel/changelog.gz
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/quindrel.png")
