@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""The menu entry and the running window belong together: a desktop groups the window under
+the entry by its window class (StartupWMClass), names its taskbar entry like the menu entry,
+and the window shows the same icon as the icon theme.
+
+It starts the program on the current X display, reads the window's WM_CLASS,
+_NET_WM_ICON_NAME and _NET_WM_ICON with xprop, and compares them with the menu entry and the
+theme's 32 x 32 picture (decoded by ImageMagick).
+
+usage: window_matches_menu_entry_test.py PROGRAM DESKTOP_FILE THEME_ICON_32_PNG
+Run it on a desktop, e.g. tools/desktop-session.sh window_matches_menu_entry_test.py ...
+"""
+import configparser
+import re
+import subprocess
+import sys
+
+failures = []
+
+
+def check(condition, message):
+    print(("ok: " if condition else "FAIL: ") + message)
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def xprop(window, *args):
+    return subprocess.run(["xprop", "-id", window, *args], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def string_values(text):
+    return re.findall(r'"((?:[^"\\]|\\.)*)"', text)
+
+
+def window_icon(window):
+    """The first picture of _NET_WM_ICON as (width, height, [ARGB...])."""
+    numbers = [int(n) for n in re.findall(r"\d+", xprop(window, "-notype", "32c", "_NET_WM_ICON")
+                                          .split("=", 1)[-1])]
+    if len(numbers) < 2:
+        return 0, 0, []
+    width, height = numbers[0], numbers[1]
+    return width, height, numbers[2:2 + width * height]
+
+
+def theme_icon(path):
+    data = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                          capture_output=True).stdout
+    pixels = []
+    for i in range(0, len(data), 4):
+        r, g, b, a = data[i:i + 4]
+        pixels.append((a << 24) | (r << 16) | (g << 8) | b)
+    return pixels
+
+
+def same_pixel(a, b):
+    return a == b or (a >> 24 == 0 and b >> 24 == 0)
+
+
+def main():
+    program, desktop_file, theme_png = sys.argv[1:4]
+    entry = configparser.ConfigParser(interpolation=None, strict=False)
+    entry.optionxform = str
+    entry.read(desktop_file, encoding="utf-8")
+    entry = entry["Desktop Entry"]
+
+    process = subprocess.Popen([program])
+    try:
+        found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
+                                "--pid", str(process.pid)], capture_output=True, text=True)
+        windows = found.stdout.split()
+        if not check(bool(windows), "the program shows a window"):
+            return 1
+        window = windows[0]
+
+        instance_and_class = string_values(xprop(window, "WM_CLASS"))
+        check(len(instance_and_class) == 2 and instance_and_class[1] == entry["StartupWMClass"],
+              f"WM_CLASS {instance_and_class} has the class StartupWMClass="
+              f"{entry['StartupWMClass']}")
+        taskbar_name = string_values(xprop(window, "_NET_WM_ICON_NAME"))
+        check(taskbar_name == [entry["Name"]],
+              f"the taskbar name {taskbar_name} is the menu entry's Name={entry['Name']!r}")
+
+        width, height, shown = window_icon(window)
+        theme = theme_icon(theme_png)
+        if check((width, height) == (32, 32) and len(shown) == 32 * 32,
+                 f"the window carries a 32 x 32 icon (it carries {width} x {height})"):
+            differing = [i for i in range(32 * 32) if not same_pixel(shown[i], theme[i])]
+            check(not differing, f"the window's icon is the theme's 32 x 32 icon pixel for pixel "
+                  f"({len(differing)} pixels differ)")
+    finally:
+        process.terminate()
+        process.wait(10)
+    print(f"{len(failures)} checks failed" if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
