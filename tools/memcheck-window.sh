@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Starts the window program under valgrind's memcheck on a private desktop, waits until its
-# window shows, closes it the way a user does (Alt+F4 through the window manager) and checks
-# that memcheck found no error and no definite or possible leak. (Indirectly lost blocks
-# hang off a definitely lost one, so they count through it: a leak of the program's own
-# shows as definitely lost.) The suppressions in tools/valgrind-x11.supp name library
-# frames only (libxcb, Qt), never the program's code.
+# Starts the window program under valgrind's memcheck (tools/valgrind-memcheck.sh) on a
+# private desktop, waits until its window shows, closes it the way a user does (Alt+F4
+# through the window manager) and checks that memcheck found no error and no definite or
+# possible leak.
 #
 # usage: tools/memcheck-window.sh [PROGRAM]     (default: build/bin/quindrel)
 # Exit status 0 when clean; the full memcheck log is kept in the file it names.
@@ -25,12 +23,7 @@ fi
 
 program=$2
 log=$3
-# Qt compiles regular expressions to machine code at run time (PCRE2 JIT), which memcheck
-# cannot follow; with the JIT off the same expressions run interpreted.
-QT_ENABLE_REGEXP_JIT=0 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
-    --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,possible \
-    --num-callers=40 --suppressions="$here/valgrind-x11.supp" --log-file="$log" \
-    "$program" &
+MEMCHECK_LOG=$log "$here/valgrind-memcheck.sh" "$program" &
 pid=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
 if [[ -z $window ]]; then

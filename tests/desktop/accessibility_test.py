@@ -8,8 +8,13 @@ through the EditableText interface, presses the convert button through its actio
 from the Fahrenheit box, then provokes the error display and checks that it is announced as
 an alert with the error text, and closes it through its OK button's action.
 
-usage: accessibility_test.py PROGRAM
-Run it on a desktop with a session bus, e.g. tools/desktop-session.sh accessibility_test.py ...
+Finally it asks the program to end (SIGTERM, as a session manager does) and expects exit
+status 0.
+
+usage: accessibility_test.py [--launcher COMMAND] PROGRAM
+COMMAND runs the program in its own place (same process), e.g. tools/valgrind-memcheck.sh,
+whose errors then show as the exit status. Run it on a desktop with a session bus, e.g.
+tools/desktop-session.sh accessibility_test.py ...
 """
 import os
 import signal
@@ -153,9 +158,17 @@ def check_controls(window):
 
 
 def main():
-    program = sys.argv[1]
+    args = sys.argv[1:]
+    launcher = []
+    if len(args) == 3 and args[0] == "--launcher":
+        launcher = [args[1]]
+        args = args[2:]
+    if len(args) != 1:
+        raise SystemExit("usage: accessibility_test.py [--launcher COMMAND] PROGRAM")
+    # Under a launcher such as valgrind everything is slower; the waits are upper bounds.
+    patience = 6 if launcher else 1
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-    process = subprocess.Popen([program], env=env)
+    process = subprocess.Popen(launcher + [args[0]], env=env)
     alerts = []
 
     def on_event(event):
@@ -169,10 +182,10 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "window:activate",
                                            "object:state-changed:showing")
     try:
-        application = wait_for(lambda: find_application(process.pid), 20)
+        application = wait_for(lambda: find_application(process.pid), 20 * patience)
         if not check(application is not None, "the program registers with AT-SPI"):
             return 1
-        window = wait_for(lambda: find_window(application), 20)
+        window = wait_for(lambda: find_window(application), 20 * patience)
         if not check(window is not None, f"the window {WINDOW_TITLE!r} shows"):
             return 1
         found = check_controls(window)
@@ -189,7 +202,7 @@ def main():
         check(celsius.queryEditableText().setTextContents("100"), "the Celsius box takes text")
         check(text_of(celsius) == "100", "the Celsius box reads back '100'")
         press(button)
-        check(wait_for(lambda: text_of(fahrenheit) == "212", 5),
+        check(wait_for(lambda: text_of(fahrenheit) == "212", 5 * patience),
               f"after pressing the convert button the Fahrenheit box reads '212' "
               f"(reads {text_of(fahrenheit)!r})")
 
@@ -197,10 +210,10 @@ def main():
         celsius.queryEditableText().setTextContents("1.2.3")
         alerts.clear()
         press(button)
-        check(wait_for(lambda: alerts, 5), f"the error display is announced as an alert ({alerts})")
+        check(wait_for(lambda: alerts, 5 * patience), f"the error display is announced as an alert ({alerts})")
         alert = wait_for(lambda: next((n for n in application if n is not None and
                                        n.getRole() == pyatspi.ROLE_ALERT and
-                                       n.getState().contains(pyatspi.STATE_SHOWING)), None), 5)
+                                       n.getState().contains(pyatspi.STATE_SHOWING)), None), 5 * patience)
         if check(alert is not None, "the application shows an alert"):
             check(alert.name == APPLICATION_TITLE,
                   f"the alert is named {APPLICATION_TITLE!r} (is {alert.name!r})")
@@ -212,7 +225,7 @@ def main():
             if check(ok is not None and ok.name == "OK", "the alert has an OK button"):
                 press(ok)
                 check(wait_for(lambda: not any(
-                    n is not None and n.getRole() == pyatspi.ROLE_ALERT for n in application), 5),
+                    n is not None and n.getRole() == pyatspi.ROLE_ALERT for n in application), 5 * patience),
                     "pressing OK closes the alert")
         check(text_of(fahrenheit) == "212", "the failed conversion left the Fahrenheit box as it was")
     finally:
@@ -220,10 +233,15 @@ def main():
                                                  "object:state-changed:showing")
         process.send_signal(signal.SIGTERM)
         try:
-            process.wait(10)
+            status = process.wait(60 * patience)
         except subprocess.TimeoutExpired:
             process.kill()
-            process.wait()
+            status = process.wait()
+        check(status == 0, f"asked to end, the program ends with status 0 (ended with {status})")
+        log = os.environ.get("MEMCHECK_LOG")
+        if status != 0 and launcher and log and os.path.exists(log):
+            with open(log, encoding="utf-8", errors="replace") as f:
+                print(f.read()[-20000:])
     print(f"{len(failures)} checks failed" if failures else "all checks passed")
     return 1 if failures else 0
 
