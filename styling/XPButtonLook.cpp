@@ -1,6 +1,7 @@
 #include "styling/XPButtonLook.h"
 
 #include "styling/XPButtonPainter.h"
+#include "styling/XPHotTracking.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -35,26 +36,13 @@ bool XPButtonLook::eventFilter(QObject* watched, QEvent* event) {
     if (watched != button_) {
         return false;
     }
-    const XPControlState before = state_;
-    switch (event->type()) {
-    case QEvent::Paint:
+    if (event->type() == QEvent::Paint) {
         Paint();
         return true;
-    case QEvent::Enter:
-        state_.PointerEntered(button_->isEnabled());
-        break;
-    case QEvent::Leave:
-        state_.PointerLeft();
-        break;
-    case QEvent::FocusIn:
-        state_.FocusReceived();
-        break;
-    case QEvent::FocusOut:
-        state_.FocusLost();
-        break;
-    case QEvent::EnabledChange:
-        state_.EnabledChanged();
-        break;
+    }
+    const XPControlState before = state_;
+    TrackHotState(state_, *button_, *event);
+    switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -3,6 +3,7 @@
 #include "forms/SystemColors.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditFrameStyle.h"
+#include "styling/XPHotTracking.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -41,29 +42,11 @@ bool XPEditLook::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) {
         return false;
     }
-    const XPControlState before = state_;
-    switch (event->type()) {
-    case QEvent::Show:
+    if (event->type() == QEvent::Show) {
         ApplyAtFirstDisplay();
-        break;
-    case QEvent::Enter:
-        state_.PointerEntered(edit_->isEnabled());
-        break;
-    case QEvent::Leave:
-        state_.PointerLeft();
-        break;
-    case QEvent::FocusIn:
-        state_.FocusReceived();
-        break;
-    case QEvent::FocusOut:
-        state_.FocusLost();
-        break;
-    case QEvent::EnabledChange:
-        state_.EnabledChanged();
-        break;
-    default:
-        break;
     }
+    const XPControlState before = state_;
+    TrackHotState(state_, *edit_, *event);
     if (!(state_ == before)) {
         edit_->update();
     }
