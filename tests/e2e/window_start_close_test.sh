@@ -11,15 +11,6 @@ source "$(dirname "$0")/x11-session.sh"
 trap stop_x11_session EXIT
 start_x11_session || exit 1
 
-failures=0
-expect() { # description, actual, expected
-    if [[ "$2" == "$3" ]]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: got [$2], expected [$3]"
-        failures=$((failures + 1))
-    fi
-}
 
 QT_QPA_PLATFORM=xcb "$program" >"$WORKDIR/program.log" 2>&1 &
 pid=$!

@@ -2,15 +2,18 @@
 # openbox window manager. Source this file; call start_x11_session, and stop_x11_session on exit.
 
 start_x11_session() {
-    local n
-    for n in $(seq 91 250); do
-        if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-            break
-        fi
-    done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$WORKDIR/xvfb.log" 2>&1 &
+    # Xvfb picks a free display number itself and writes it to the descriptor it is given, so
+    # sessions started side by side never race for the same display.
+    rm -f "$WORKDIR/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+        3>"$WORKDIR/display" >"$WORKDIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
+    for _ in $(seq 100); do
+        [[ -s $WORKDIR/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $WORKDIR/display ]] || { echo "Xvfb did not start"; return 1; }
+    export DISPLAY=":$(cat "$WORKDIR/display")"
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
@@ -34,4 +37,15 @@ stop_x11_session() {
 # Reads one property of a window as xprop prints it, without the name.
 window_property() {
     xprop -id "$1" "$2" | sed -e 's/^[^=]*= //'
+}
+
+# Checks one outcome and counts the failures in $failures: description, actual, expected.
+failures=0
+expect() {
+    if [[ "$2" == "$3" ]]; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1: got [$2], expected [$3]"
+        failures=$((failures + 1))
+    fi
 }

@@ -14,15 +14,6 @@ source "$(dirname "$0")/../e2e/x11-session.sh"
 trap stop_x11_session EXIT
 start_x11_session || exit 1
 
-failures=0
-expect() { # description, actual, expected
-    if [[ "$2" == "$3" ]]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: got [$2], expected [$3]"
-        failures=$((failures + 1))
-    fi
-}
 # The colour of one pixel of a screenshot, as "r,g,b".
 pixel() {
     convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
