@@ -12,11 +12,7 @@ source "$(dirname "$0")/x11-session.sh"
 trap stop_x11_session EXIT
 start_x11_session || exit 1
 
-
-QT_QPA_PLATFORM=xcb "$program" >"$WORKDIR/program.log" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
-[[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
+start_program_window "$program"
 xdotool windowactivate --sync "$window"
 sleep 0.5
 # The client area's top left on the screen.

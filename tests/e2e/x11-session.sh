@@ -49,3 +49,12 @@ expect() {
         failures=$((failures + 1))
     fi
 }
+
+# Starts the program ($1, its output in $WORKDIR/program.log) and waits for its main window:
+# sets $pid and $window, or fails the test when no window appears.
+start_program_window() {
+    QT_QPA_PLATFORM=xcb "$1" >"$WORKDIR/program.log" 2>&1 &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
+    [[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
+}

@@ -26,11 +26,8 @@ run_length() { # file x y right|down r,g,b
         awk -v want="($5)" 'NR > 1 { if (index($2, want) == 1 && !stop) n++; else stop = 1 } END { print n + 0 }'
 }
 
-QT_QPA_PLATFORM=xcb "$program" >"$WORKDIR/program.log" 2>&1 &
-pid=$!
+start_program_window "$program"
 trap 'kill $pid 2>/dev/null; stop_x11_session' EXIT
-window=$(xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
-[[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
 sleep 1
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "cx=" $4} /Absolute upper-left Y/ {print "cy=" $4}')"
 
