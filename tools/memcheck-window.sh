@@ -32,7 +32,12 @@ if [[ -z $window ]]; then
     echo "FAIL: the window did not show under valgrind" >&2
     exit 1
 fi
-sleep 2 # let the first paint finish at valgrind's pace
+# The first paint, at valgrind's pace: the window shows more than its background colour.
+painted() {
+    (($(import -window "$window" -format '%k' info: 2>/dev/null || echo 0) > 8))
+}
+source "$here/x11-session.sh" # wait_until
+wait_until 120 painted || echo "note: the window did not paint within 120 s" >&2
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
 timeout 120 tail --pid="$pid" -f /dev/null || { kill "$pid"; echo "FAIL: the program did not end after Alt+F4" >&2; }

@@ -165,7 +165,8 @@ def main():
         args = args[2:]
     if len(args) != 1:
         raise SystemExit("usage: accessibility_test.py [--launcher COMMAND] PROGRAM")
-    # Under a launcher such as valgrind everything is slower; the waits are upper bounds.
+    # The waits are generous upper bounds, for a busy machine; under a launcher such as
+    # valgrind everything is slower still.
     patience = 6 if launcher else 1
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     process = subprocess.Popen(launcher + [args[0]], env=env)
@@ -182,10 +183,10 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "window:activate",
                                            "object:state-changed:showing")
     try:
-        application = wait_for(lambda: find_application(process.pid), 20 * patience)
+        application = wait_for(lambda: find_application(process.pid), 60 * patience)
         if not check(application is not None, "the program registers with AT-SPI"):
             return 1
-        window = wait_for(lambda: find_window(application), 20 * patience)
+        window = wait_for(lambda: find_window(application), 60 * patience)
         if not check(window is not None, f"the window {WINDOW_TITLE!r} shows"):
             return 1
         found = check_controls(window)
@@ -202,7 +203,7 @@ def main():
         check(celsius.queryEditableText().setTextContents("100"), "the Celsius box takes text")
         check(text_of(celsius) == "100", "the Celsius box reads back '100'")
         press(button)
-        check(wait_for(lambda: text_of(fahrenheit) == "212", 5 * patience),
+        check(wait_for(lambda: text_of(fahrenheit) == "212", 30 * patience),
               f"after pressing the convert button the Fahrenheit box reads '212' "
               f"(reads {text_of(fahrenheit)!r})")
 
@@ -210,10 +211,10 @@ def main():
         celsius.queryEditableText().setTextContents("1.2.3")
         alerts.clear()
         press(button)
-        check(wait_for(lambda: alerts, 5 * patience), f"the error display is announced as an alert ({alerts})")
+        check(wait_for(lambda: alerts, 30 * patience), f"the error display is announced as an alert ({alerts})")
         alert = wait_for(lambda: next((n for n in application if n is not None and
                                        n.getRole() == pyatspi.ROLE_ALERT and
-                                       n.getState().contains(pyatspi.STATE_SHOWING)), None), 5 * patience)
+                                       n.getState().contains(pyatspi.STATE_SHOWING)), None), 30 * patience)
         if check(alert is not None, "the application shows an alert"):
             check(alert.name == APPLICATION_TITLE,
                   f"the alert is named {APPLICATION_TITLE!r} (is {alert.name!r})")
@@ -225,7 +226,7 @@ def main():
             if check(ok is not None and ok.name == "OK", "the alert has an OK button"):
                 press(ok)
                 check(wait_for(lambda: not any(
-                    n is not None and n.getRole() == pyatspi.ROLE_ALERT for n in application), 5 * patience),
+                    n is not None and n.getRole() == pyatspi.ROLE_ALERT for n in application), 30 * patience),
                     "pressing OK closes the alert")
         check(text_of(fahrenheit) == "212", "the failed conversion left the Fahrenheit box as it was")
     finally:

@@ -14,6 +14,7 @@ import configparser
 import re
 import subprocess
 import sys
+import time
 
 failures = []
 
@@ -28,6 +29,16 @@ def check(condition, message):
 def xprop(window, *args):
     return subprocess.run(["xprop", "-id", window, *args], check=True, capture_output=True,
                           text=True).stdout
+
+
+def wait_for(condition, seconds):
+    """Polls condition every 50 ms until it holds or the bound passes; returns its last value."""
+    end = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value or time.monotonic() >= end:
+            return value
+        time.sleep(0.05)
 
 
 def string_values(text):
@@ -67,12 +78,14 @@ def main():
 
     process = subprocess.Popen([program])
     try:
-        found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
+        found = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
                                 "--pid", str(process.pid)], capture_output=True, text=True)
         windows = found.stdout.split()
         if not check(bool(windows), "the program shows a window"):
             return 1
         window = windows[0]
+        # The taskbar name is set just after the window shows.
+        wait_for(lambda: string_values(xprop(window, "_NET_WM_ICON_NAME")), 30)
 
         instance_and_class = string_values(xprop(window, "WM_CLASS"))
         check(len(instance_and_class) == 2 and instance_and_class[1] == entry["StartupWMClass"],
@@ -91,7 +104,7 @@ def main():
                   f"({len(differing)} pixels differ)")
     finally:
         process.terminate()
-        process.wait(10)
+        process.wait(60)
     print(f"{len(failures)} checks failed" if failures else "all checks passed")
     return 1 if failures else 0
 

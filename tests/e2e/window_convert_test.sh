@@ -9,12 +9,13 @@ program=$1
 WORKDIR=$2
 mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
-trap stop_x11_session EXIT
 start_x11_session || exit 1
 
+# Input goes to the program in the order it is sent, so a step needs to wait only for what
+# happens outside it: the window manager's focus changes, windows showing and going, and the
+# clipboard's answer.
 start_program_window "$program"
 xdotool windowactivate --sync "$window"
-sleep 0.5
 # The client area's top left on the screen.
 X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print $4}')
 Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/{print $4}')
@@ -22,7 +23,34 @@ Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/{print $4}')
 # Controls' centres in the client area (stored places).
 click_at() { # x y [button]
     xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"
-    sleep 0.3
+}
+
+active_window_is() { # window
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
+}
+
+# Succeeds when the program shows no context menu: no window of its own that bypasses the
+# window manager and is taller than a hint.
+no_popup_menu() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null |
+            awk '/Height:/ {h = $2} /Override Redirect State: yes/ {o = 1} END {exit !(o && h > 40)}' &&
+            return 1
+    done
+    return 0
+}
+popup_menu_shows() { ! no_popup_menu; }
+
+# Closes the context menu with Escape and waits until it is gone.
+close_popup_menu() {
+    xdotool key Escape
+    wait_until 30 no_popup_menu || echo "note: the context menu did not close within 30 s"
+}
+
+clipboard_is_not() { # text
+    copied=$(timeout 10 xclip -selection clipboard -o 2>/dev/null)
+    [[ "$copied" != "$1" ]]
 }
 convert_button=(154 88)
 celsius_box=(119 15)
@@ -37,24 +65,19 @@ box_text() { # x y
     printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
     click_at "${checked_direction_button[@]}"
     click_at "$1" "$2" 3
+    wait_until 30 popup_menu_shows
     xdotool key c
-    local text
-    for _ in $(seq 30); do
-        text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null)
-        [[ "$text" != unchanged ]] && break
-        sleep 0.1
-    done
-    printf '%s' "$text"
+    wait_until 30 clipboard_is_not unchanged
+    printf '%s' "$copied"
 }
 
-# Waits until N error boxes show (up to 5 s) and prints how many there are.
+# Waits until N error boxes show (up to 30 s) and prints how many there are.
+error_box_count_is() { # N
+    count=$(error_boxes | wc -l)
+    [[ "$count" -eq "$1" ]]
+}
 wait_error_boxes() { # N
-    local count
-    for _ in $(seq 50); do
-        count=$(error_boxes | wc -l)
-        [[ "$count" -eq "$1" ]] && break
-        sleep 0.1
-    done
+    wait_until 30 error_box_count_is "$1"
     echo "$count"
 }
 
@@ -66,38 +89,35 @@ error_boxes() {
 xdotool type --delay 80 "100"
 click_at "${convert_button[@]}"
 expect "Fahrenheit box after converting 100" "$(box_text "${fahrenheit_box[@]}")" "212"
-xdotool key Escape # close the context menu
-sleep 0.2
+close_popup_menu
 
 # Alt+C selects the Celsius box; "1.2.3" fails to convert.
 xdotool key alt+c
 xdotool type --delay 80 "1.2.3"
 click_at "${convert_button[@]}"
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kalvostra--Quindrel V1\.0$' | head -1)
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalvostra--Quindrel V1\.0$' | head -1)
 expect "error box caption" "$(window_property "$box" _NET_WM_NAME)" '"Kalvostra--Quindrel V1.0"'
 xdotool windowactivate --sync "$box" 2>/dev/null
-sleep 0.3
-import -window root "$WORKDIR/error-box.png"
 printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
 xdotool key ctrl+c
-for _ in $(seq 30); do
-    copied=$(timeout 5 xclip -selection clipboard -o 2>/dev/null | sed -n 4p)
-    [[ -n "$copied" ]] && break
-    sleep 0.1
-done
-expect "error box text" "$copied" "'1.2.3' is not a valid floating point value."
+wait_until 30 clipboard_is_not unchanged
+expect "error box text" "$(sed -n 4p <<<"$copied")" "'1.2.3' is not a valid floating point value."
+import -window root "$WORKDIR/error-box.png"
 xdotool key Return
 expect "error box closed by Enter" "$(wait_error_boxes 0)" 0
 
-# The focus is back on the convert button: Enter converts again and fails again.
-sleep 0.3
+# The focus is back on the convert button once the window is active again: Enter converts
+# again and fails again.
+wait_until 30 active_window_is "$window"
 xdotool key Return
 expect "Enter on the convert button shows the error again" "$(wait_error_boxes 1)" 1
+box=$(error_boxes | head -1)
+wait_until 30 active_window_is "$box"
 xdotool key Return
 expect "error box closed again" "$(wait_error_boxes 0)" 0
+wait_until 30 active_window_is "$window"
 expect "Fahrenheit box unchanged" "$(box_text "${fahrenheit_box[@]}")" "212"
-xdotool key Escape
-sleep 0.2
+close_popup_menu
 import -window root "$WORKDIR/window.png"
 
 # Minimizing and restoring gives the focus back to the control that had it: a left click
@@ -105,30 +125,20 @@ import -window root "$WORKDIR/window.png"
 click_at "${fahrenheit_box[@]}"
 xdotool key End
 xdotool windowminimize --sync "$window"
-sleep 0.3
+window_state_is() { # Iconic|Normal
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q "$1"
+}
+wait_until 30 window_state_is Iconic
 expect "minimized" "$(xprop -id "$window" WM_STATE | grep -c Iconic)" 1
 xdotool windowactivate "$window" # as a taskbar does to restore it
-for _ in $(seq 30); do
-    xprop -id "$window" WM_STATE | grep -q Normal && break
-    sleep 0.1
-done
-sleep 0.5
+wait_until 30 window_state_is Normal
+wait_until 30 active_window_is "$window"
 xdotool type "5"
 expect "typing after restoring goes to the Fahrenheit box" "$(box_text "${fahrenheit_box[@]}")" "2125"
-xdotool key Escape
-sleep 0.2
+close_popup_menu
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAILED: the program still runs after Alt+F4"
-    kill "$pid"
-    failures=$((failures + 1))
-fi
-wait "$pid"
-expect "exit code after closing" "$?" 0
+await_program_end 60
+expect "exit code after closing" "$status" 0
 exit $((failures > 0))

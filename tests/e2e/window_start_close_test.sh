@@ -8,11 +8,9 @@ program=$1
 WORKDIR=$2
 mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
-trap stop_x11_session EXIT
 start_x11_session || exit 1
 
 start_program_window "$program"
-sleep 1
 
 expect "title bar text" "$(window_property "$window" _NET_WM_NAME)" '"Quindrel V1.0"'
 expect "taskbar name" "$(window_property "$window" _NET_WM_ICON_NAME)" '"Kalvostra--Quindrel V1.0"'
@@ -37,43 +35,44 @@ import -window root "$WORKDIR/window.png"
 import -window "$window" "$WORKDIR/client.png"
 
 # openbox offers maximizing by a double click on the title bar whatever the hints say;
-# the window refuses it.
+# the window refuses it. openbox handles requests in order: once it has taken the request
+# for another number of desktops sent after the clicks, it has handled the clicks too; then
+# the window is given time to settle back to its own size and unmaximized state.
 xdotool mousemove $((349 + 60)) $((236 + 8)) click --repeat 2 --delay 80 1
-sleep 1
+desktops=$(($(window_property root _NET_NUMBER_OF_DESKTOPS) + 1))
+xdotool set_num_desktops "$desktops"
+wait_until 30 window_property_is root _NET_NUMBER_OF_DESKTOPS "$desktops" ||
+    echo "note: openbox did not take the number of desktops"
+settled() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ ${WIDTH}x${HEIGHT} == 195x123 ]] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
+}
+wait_until 30 settled
 eval "$(xdotool getwindowgeometry --shell "$window")"
 expect "size after a double click on the title bar" "${WIDTH}x${HEIGHT}" "195x123"
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAILED: the program still runs after Alt+F4"
-    kill "$pid"
-    failures=$((failures + 1))
-fi
-wait "$pid"
-expect "exit code after closing" "$?" 0
+await_program_end 60
+expect "exit code after closing" "$status" 0
 
 # On a screen of 144 dpi the window keeps its size and place (its font and controls scale
 # inside it, and scroll bars take the overflow).
-QT_FONT_DPI=144 QT_QPA_PLATFORM=xcb "$program" >>"$WORKDIR/program.log" 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
-sleep 0.5
+QT_FONT_DPI=144 start_program_window "$program"
+size_is() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ ${WIDTH}x${HEIGHT} == "$1" ]]
+}
+wait_until 10 size_is 195x123
 eval "$(xdotool getwindowgeometry --shell "$window")"
 expect "client size at 144 dpi" "${WIDTH}x${HEIGHT}" "195x123"
 import -window root "$WORKDIR/window-144dpi.png"
 kill -TERM "$pid"
-wait "$pid"
+await_program_end 60
 
 # Logging off or shutting down asks the program to terminate: it ends at once with code 0.
-QT_QPA_PLATFORM=xcb "$program" >>"$WORKDIR/program.log" 2>&1 &
-pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' >/dev/null
+start_program_window "$program"
 kill -TERM "$pid"
-wait "$pid"
-expect "exit code after a termination request" "$?" 0
+await_program_end 60
+expect "exit code after a termination request" "$status" 0
 exit $((failures > 0))

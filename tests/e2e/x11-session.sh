@@ -1,42 +1,31 @@
-# Helpers for the end-to-end tests: a private X server (Xvfb) on a free display with the
-# openbox window manager. Source this file; call start_x11_session, and stop_x11_session on exit.
+# Helpers for the end-to-end tests, on the project's one X session helper
+# (tools/x11-session.sh: Xvfb on a display of its own choosing, with openbox). Source this file
+# after setting WORKDIR; call start_x11_session (it ends everything it started on exit, and
+# the program started by start_program_window too). wait_until SECONDS COMMAND... waits for a
+# condition with an upper bound.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x11-session.sh"
 
 start_x11_session() {
-    # Xvfb picks a free display number itself and writes it to the descriptor it is given, so
-    # sessions started side by side never race for the same display.
-    rm -f "$WORKDIR/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-        3>"$WORKDIR/display" >"$WORKDIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        [[ -s $WORKDIR/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $WORKDIR/display ]] || { echo "Xvfb did not start"; return 1; }
-    export DISPLAY=":$(cat "$WORKDIR/display")"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY"; return 1; }
-    HOME="$WORKDIR" openbox --sm-disable >"$WORKDIR/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; return 1; }
+    x11_session_start "$WORKDIR"
 }
 
 stop_x11_session() {
-    [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
-    [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null || true
+    x11_session_stop
 }
 
-# Reads one property of a window as xprop prints it, without the name.
+# Reads one property of a window ("root": the root window) as xprop prints it, without the name.
 window_property() {
-    xprop -id "$1" "$2" | sed -e 's/^[^=]*= //'
+    if [[ $1 == root ]]; then
+        xprop -root "$2" 2>/dev/null | sed -e 's/^[^=]*= //'
+    else
+        xprop -id "$1" "$2" 2>/dev/null | sed -e 's/^[^=]*= //'
+    fi
+}
+
+# Succeeds when window property $2 of window $1 reads $3.
+window_property_is() {
+    [[ "$(window_property "$1" "$2")" == "$3" ]]
 }
 
 # Checks one outcome and counts the failures in $failures: description, actual, expected.
@@ -51,10 +40,28 @@ expect() {
 }
 
 # Starts the program ($1, its output in $WORKDIR/program.log) and waits for its main window:
-# sets $pid and $window, or fails the test when no window appears.
+# sets $pid and $window, or fails the test when no window appears. The window is then mapped
+# by the window manager and carries its names.
 start_program_window() {
-    QT_QPA_PLATFORM=xcb "$1" >"$WORKDIR/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$1" >>"$WORKDIR/program.log" 2>&1 &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quindrel V1\.0$' | head -1)
+    x11_session_track "$pid"
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' | head -1)
     [[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
+    wait_until 30 window_property_is "$window" WM_ICON_NAME '"Kalvostra--Quindrel V1.0"' ||
+        echo "note: the window's taskbar name did not show within 30 s"
+}
+
+# Waits up to SECONDS for the program ($pid) to end and sets $status to its exit status, or
+# to "running" when it did not end (it is then killed).
+await_program_end() { # SECONDS
+    status=0
+    if ! wait_until "$1" x11_session_gone "$pid"; then
+        kill -KILL "$pid" 2>/dev/null
+        status=running
+    fi
+    local code=0
+    wait "$pid" 2>/dev/null || code=$?
+    [[ $status == running ]] || status=$code
+    x11_session_untrack "$pid"
 }

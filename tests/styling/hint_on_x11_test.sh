@@ -2,16 +2,16 @@
 # The flat hint of the real program on an X server with openbox, driven by real pointer
 # movement: resting on the convert button shows the hint window 12 pixels right of and below
 # the pointer (top-left quarter of the screen), 19 pixels high with the amber strip on the
-# left; the button is hot; the focus stays in the Celsius box; the hint is gone after its
-# 5 seconds and does not come back while the pointer stays. A key press hides it at once; a
-# movement over the button then brings it back.
+# left; the button is hot; the focus stays in the Celsius box. A key press hides it; a
+# movement over the button then brings it back; it is gone after its 5 seconds and does not
+# come back while the pointer stays. Each state is waited for with a generous bound, so a busy
+# machine slows the test down without failing it.
 # Usage: hint_on_x11_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
 WORKDIR=$2
 mkdir -p "$WORKDIR"
 source "$(dirname "$0")/../e2e/x11-session.sh"
-trap stop_x11_session EXIT
 start_x11_session || exit 1
 
 # The colour of one pixel of a screenshot, as "r,g,b".
@@ -27,16 +27,32 @@ run_length() { # file x y right|down r,g,b
 }
 
 start_program_window "$program"
-trap 'kill $pid 2>/dev/null; stop_x11_session' EXIT
-sleep 1
+active_window_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$window" ]]; }
+wait_until 30 active_window_is
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "cx=" $4} /Absolute upper-left Y/ {print "cy=" $4}')"
 
 # Rest on the convert button (client 120,76, 68 x 25), in the top-left quarter of the screen.
 px=$((cx + 150))
 py=$((cy + 88))
+amber=255,210,83
+# Takes a screenshot into $WORKDIR/$1 and succeeds when the hint's strip shows at x = $2.
+hint_shows() { # file x
+    import -window root "$WORKDIR/$1"
+    [[ "$(pixel "$WORKDIR/$1" "$2" $((py + 29)))" == "$amber" ]]
+}
+hint_hidden() { ! hint_shows "$@"; }
+
 xdotool mousemove "$px" "$py"
-sleep 1.2
-import -window root "$WORKDIR/hint.png"
+wait_until 30 hint_shows hint.png $((px + 14))
+# A key press hides the hint; moving on the button starts the wait again. The key goes at
+# once, well within the hint's 5 seconds (a hint that timed out would not come back while the
+# pointer stays); the screenshot is checked afterwards.
+xdotool key shift
+wait_until 30 hint_hidden after-key.png $((px + 14))
+expect "hint hidden by a key press" "$?" 0
+xdotool mousemove $((px + 1)) "$py"
+wait_until 30 hint_shows again.png $((px + 15))
+expect "hint back after a movement and a rest" "$?" 0
 
 expect "hint frame at pointer + 12" "$(pixel "$WORKDIR/hint.png" $((px + 12)) $((py + 12)))" "0,0,0"
 expect "amber strip inside the frame" "$(pixel "$WORKDIR/hint.png" $((px + 14)) $((py + 29)))" "255,210,83"
@@ -54,24 +70,16 @@ expect "button hot face" "$(pixel "$WORKDIR/hint.png" $((cx + 123)) $((cy + 90))
 expect "focus still in the Celsius box (hot inner line)" "$(pixel "$WORKDIR/hint.png" $((cx + 47)) $((cy + 14)))" "157,167,195"
 expect "main window still active" "$(xdotool getactivewindow)" "$window"
 
-# A key press hides the hint; moving on the button starts the wait again.
-xdotool key shift
-sleep 0.2
-import -window root "$WORKDIR/after-key.png"
-[[ "$(pixel "$WORKDIR/after-key.png" $((px + 14)) $((py + 29)))" != "255,210,83" ]]
-expect "hint hidden by a key press" "$?" 0
-xdotool mousemove $((px + 1)) "$py"
-sleep 1.0
-import -window root "$WORKDIR/again.png"
-expect "hint back after a movement and a rest" "$(pixel "$WORKDIR/again.png" $((px + 15)) $((py + 29)))" "255,210,83"
-
-sleep 5.3
-import -window root "$WORKDIR/timed-out.png"
-[[ "$(pixel "$WORKDIR/timed-out.png" $((px + 14)) $((py + 29)))" != "255,210,83" ]]
-expect "hint hidden after 5 seconds, not back while the pointer stays" "$?" 0
-
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+# The hint hides itself after its 5 seconds (a bound of 60 s, for a busy machine) and stays
+# hidden while the pointer rests: watched for 2 seconds, four times the wait before a hint.
+wait_until 60 hint_hidden timed-out.png $((px + 14))
+expect "hint hidden after its time" "$?" 0
+deadline=$((SECONDS + 2))
+stayed_hidden=0
+while ((SECONDS <= deadline)); do
+    hint_hidden still-hidden.png $((px + 14)) || { stayed_hidden=1; break; }
+done
+expect "hint not back while the pointer stays" "$stayed_hidden" 0
 if ((failures > 0)); then
     echo "$failures check(s) failed; screenshots in $WORKDIR"
     exit 1

@@ -1,0 +1,123 @@
+# The private X session of every test and script that needs one: an Xvfb server on a display
+# it picks itself, with the openbox window manager. Source this file from bash, then:
+#
+#   x11_session_start DIR   Starts the server and the window manager and returns once both are
+#                           ready; exports DISPLAY. Logs go to DIR (xvfb.log, openbox.log).
+#                           Returns non-zero with a one-line reason on stderr when either fails.
+#                           Screen: $X11_SESSION_SCREEN (default 1024x768x24), 96 dpi.
+#                           Set X11_SESSION_WM=none for a bare server without window manager.
+#   x11_session_track PID   Ends PID as well when the session ends (e.g. the program under test).
+#   x11_session_untrack PID Forgets PID again, once the caller has reaped it itself (wait).
+#   x11_session_stop        Ends everything started or tracked, newest first, by process id.
+#   wait_until SECONDS COMMAND [ARGS...]
+#                           Runs COMMAND every 50 ms until it succeeds; fails after SECONDS
+#                           with a line on stderr naming the condition.
+#
+# x11_session_start installs an EXIT trap (and turns SIGTERM, SIGINT and SIGHUP into an exit)
+# that calls x11_session_stop; a script that sets its own EXIT trap calls x11_session_stop in it.
+#
+# Readiness is established without races and without retries:
+# - Xvfb runs with -noreset: it never resets when its last client disconnects, so no client is
+#   ever refused during a reset.
+# - Xvfb writes the display number it chose to -displayfd only once it accepts connections;
+#   reading that line from a pipe is the readiness signal (no probing client).
+# - The window manager is ready once it has announced itself on the root window
+#   (_NET_SUPPORTING_WM_CHECK), which openbox does after taking over window management.
+
+X11_SESSION_PIDS=()
+
+wait_until() { # SECONDS COMMAND [ARGS...]
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        if ((SECONDS >= deadline)); then
+            echo "wait_until: still not true after the bound: $*" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+x11_session_track() { # PID
+    X11_SESSION_PIDS+=("$1")
+}
+
+x11_session_untrack() { # PID
+    local kept=() p
+    for p in "${X11_SESSION_PIDS[@]}"; do
+        [[ $p == "$1" ]] || kept+=("$p")
+    done
+    X11_SESSION_PIDS=("${kept[@]}")
+}
+
+# Ends one process started by this shell: SIGTERM, then SIGKILL if it is still there after
+# 10 seconds; reaps it.
+x11_session_end_process() { # PID
+    kill -TERM "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }
+    wait_until 10 x11_session_gone "$1" || kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}
+
+x11_session_gone() { # PID
+    ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
+}
+
+x11_session_stop() {
+    local i
+    for ((i = ${#X11_SESSION_PIDS[@]} - 1; i >= 0; i--)); do
+        x11_session_end_process "${X11_SESSION_PIDS[i]}"
+    done
+    X11_SESSION_PIDS=()
+    if [[ -n ${X11_SESSION_FIFO:-} ]]; then
+        rm -f "$X11_SESSION_FIFO"
+    fi
+}
+
+x11_session_wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+x11_session_start() { # DIR
+    local dir=$1 display="" wm_pid
+    mkdir -p "$dir"
+    trap x11_session_stop EXIT
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    trap 'exit 129' HUP
+
+    X11_SESSION_FIFO=$dir/displayfd
+    rm -f "$X11_SESSION_FIFO"
+    mkfifo "$X11_SESSION_FIFO" || { echo "x11-session: cannot make $X11_SESSION_FIFO" >&2; return 1; }
+    Xvfb -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" -dpi 96 \
+        -nolisten tcp 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
+    x11_session_track $!
+    # One line when the server is ready; end of file when it ended before that.
+    read -r -t 120 display <"$X11_SESSION_FIFO" || true
+    rm -f "$X11_SESSION_FIFO"
+    if [[ ! $display =~ ^[0-9]+$ ]]; then
+        echo "x11-session: Xvfb did not start (see $dir/xvfb.log):" >&2
+        tail -n 5 "$dir/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=:$display
+
+    [[ ${X11_SESSION_WM:-openbox} == none ]] && return 0
+    mkdir -p "$dir/home"
+    HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    x11_session_track "$wm_pid"
+    local deadline=$((SECONDS + 120))
+    until x11_session_wm_ready; do
+        if x11_session_gone "$wm_pid"; then
+            echo "x11-session: openbox ended at start on $DISPLAY (see $dir/openbox.log):" >&2
+            tail -n 5 "$dir/openbox.log" >&2
+            return 1
+        fi
+        if ((SECONDS >= deadline)); then
+            echo "x11-session: openbox did not announce itself on $DISPLAY within 120 s" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
