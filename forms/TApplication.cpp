@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ClassicLook.h"
+#include "DisplayConnection.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
 #include "FormReader.h"
@@ -41,7 +42,7 @@ void TApplication::Initialize() {
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         }
-        ownApplication_ = std::make_unique<QApplication>(applicationArgc, applicationArgv);
+        ownApplication_ = OpenDisplay(applicationArgc, applicationArgv);
     }
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
@@ -64,7 +65,7 @@ void TApplication::AdoptForm(TForm* form) {
     } catch (const LayoutError& e) {
         // The layout is part of the program: one that cannot be read stops it at start.
         std::fprintf(stderr, "%s\n", e.what());
-        std::exit(EXIT_FAILURE);
+        std::exit(kExitCannotStart);
     }
     if (!mainForm_) {
         mainForm_ = form;
@@ -82,7 +83,9 @@ void TApplication::Run() {
         QuitOnTerminationSignals();
         mainForm_->show();
         ApplyTitleToMainForm();
+        BeginLoopOnDisplay();
         QApplication::exec();
+        EndLoopOnDisplay();
     }
     delete mainForm_;
     mainForm_ = nullptr;

@@ -24,7 +24,8 @@ public:
 
     // Prepares the toolkit: the application instance, the classic style and palette, the
     // icon MAINICON and the standard control classes. Uses an existing QApplication when
-    // there is one (as in tests).
+    // there is one (as in tests); without a usable display the program ends here with a
+    // line on stderr (see DisplayConnection.h).
     void Initialize();
 
     QString Title() const { return title_; }
@@ -43,7 +44,8 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main form and runs the message loop until the application terminates.
+    // Shows the main form and runs the message loop until the application terminates. When
+    // the display goes away meanwhile, the program ends there (see DisplayConnection.h).
     void Run();
 
     // The error display: the exception's message with the full-stop rule, in a modal

@@ -5,6 +5,7 @@
 #                           ready; exports DISPLAY. Logs go to DIR (xvfb.log, openbox.log).
 #                           Returns non-zero with a one-line reason on stderr when either fails.
 #                           Screen: $X11_SESSION_SCREEN (default 1024x768x24), 96 dpi.
+#                           Exports XDG_RUNTIME_DIR (DIR/runtime) when it is not set.
 #                           Set X11_SESSION_WM=none for a bare server without window manager.
 #   x11_session_track PID   Ends PID as well when the session ends (e.g. the program under test).
 #   x11_session_untrack PID Forgets PID again, once the caller has reaped it itself (wait).
@@ -101,6 +102,11 @@ x11_session_start() { # DIR
         return 1
     fi
     export DISPLAY=:$display
+    # Programs of the session keep their runtime files in it, when the caller has no place.
+    if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+        export XDG_RUNTIME_DIR=$dir/runtime
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    fi
 
     [[ ${X11_SESSION_WM:-openbox} == none ]] && return 0
     mkdir -p "$dir/home"

@@ -48,6 +48,15 @@ close_popup_menu() {
     wait_until 30 no_popup_menu || echo "note: the context menu did not close within 30 s"
 }
 
+clipboard_is() { # text
+    [[ "$(timeout 10 xclip -selection clipboard -o 2>/dev/null)" == "$1" ]]
+}
+# Puts "unchanged" on the clipboard and waits until it is there: xclip takes the clipboard in
+# the background, after it has returned.
+seed_clipboard() {
+    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    wait_until 30 clipboard_is unchanged
+}
 clipboard_is_not() { # text
     copied=$(timeout 10 xclip -selection clipboard -o 2>/dev/null)
     [[ "$copied" != "$1" ]]
@@ -62,7 +71,7 @@ checked_direction_button=(61 83)
 # the context menu, whose Copy (C) puts it on the clipboard. The focus first goes to the
 # checked direction button, where a click changes nothing else.
 box_text() { # x y
-    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    seed_clipboard
     click_at "${checked_direction_button[@]}"
     click_at "$1" "$2" 3
     wait_until 30 popup_menu_shows
@@ -98,7 +107,7 @@ click_at "${convert_button[@]}"
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalvostra--Quindrel V1\.0$' | head -1)
 expect "error box caption" "$(window_property "$box" _NET_WM_NAME)" '"Kalvostra--Quindrel V1.0"'
 xdotool windowactivate --sync "$box" 2>/dev/null
-printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+seed_clipboard
 xdotool key ctrl+c
 wait_until 30 clipboard_is_not unchanged
 expect "error box text" "$(sed -n 4p <<<"$copied")" "'1.2.3' is not a valid floating point value."

@@ -1,0 +1,150 @@
+#include "DisplayConnection.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QString>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace forms {
+
+namespace {
+
+// The fewest bits per pixel the toolkit's raster painting can draw into on X11: on a
+// palette screen (8 bits) it gets no image to paint on, and the first paint fails.
+constexpr int kMinimumDepth = 16;
+
+QByteArray Environment(const char* name) {
+    return qgetenv(name);
+}
+
+// The display platform asked for (its first choice), or empty for the toolkit's default.
+QByteArray RequestedPlatform() {
+    const QByteArray requested = Environment("QT_QPA_PLATFORM");
+    const qsizetype end = requested.indexOf(';');
+    return (end < 0 ? requested : requested.left(end)).trimmed();
+}
+
+bool IsWaylandPlatform(const QByteArray& platform) {
+    return platform.startsWith("wayland");
+}
+
+// "display \":1\" (DISPLAY)" or the Wayland equivalent, for the messages below.
+QByteArray DisplayNamed(bool wayland) {
+    if (wayland) {
+        const QByteArray name = Environment("WAYLAND_DISPLAY");
+        return "Wayland display \"" + (name.isEmpty() ? QByteArray("wayland-0") : name) +
+               "\" (WAYLAND_DISPLAY)";
+    }
+    return "X display \"" + Environment("DISPLAY") + "\" (DISPLAY)";
+}
+
+void PrintLine(const QByteArray& line) {
+    std::fprintf(stderr, "quindrel: %s\n", line.constData());
+    std::fflush(stderr);
+}
+
+[[noreturn]] void NoUsableDisplay() {
+    const QByteArray platform = RequestedPlatform();
+    QByteArray line = "cannot open its window: ";
+    if (!platform.isEmpty() && platform != "xcb" && !IsWaylandPlatform(platform)) {
+        line += "the display platform \"" + platform +
+                "\" (QT_QPA_PLATFORM) is not available or did not start; unset QT_QPA_PLATFORM "
+                "or set it to xcb or wayland";
+    } else if (platform.isEmpty() && Environment("DISPLAY").isEmpty() &&
+               Environment("WAYLAND_DISPLAY").isEmpty()) {
+        line += "no display is set (DISPLAY and WAYLAND_DISPLAY are empty); start it from a "
+                "desktop session, or set DISPLAY to a running X server";
+    } else {
+        const bool wayland =
+            IsWaylandPlatform(platform) || (platform.isEmpty() && Environment("DISPLAY").isEmpty());
+        line += "no display server answers on " + DisplayNamed(wayland) +
+                "; start it from a desktop session, or point " +
+                (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
+    }
+    PrintLine(line);
+    // The toolkit is half started: nothing of it may be torn down.
+    std::_Exit(kExitCannotStart);
+}
+
+// Messages of the toolkit while it starts, held back until it has started: when it cannot,
+// the program's one line says why instead.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::mutex heldMutex;
+QList<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        NoUsableDisplay();
+    }
+    const std::lock_guard lock(heldMutex);
+    held.append({type, QByteArray(context.category), text});
+}
+
+void PassOnHeldMessages() {
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage& message : std::as_const(held)) {
+        if (previousHandler != nullptr) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            previousHandler(message.type, context, message.text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(message.text));
+        }
+    }
+    held.clear();
+}
+
+std::atomic<bool> loopRunning{false};
+
+void OnExit() {
+    if (!loopRunning.load()) {
+        return;
+    }
+    const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
+    PrintLine("lost the connection to the " + DisplayNamed(wayland) +
+              "; its display server has ended, so the window is gone");
+    std::_Exit(kExitDisplayLost);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
+    previousHandler = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    PassOnHeldMessages();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < kMinimumDepth) {
+        const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
+        PrintLine("cannot draw its window on the " + DisplayNamed(wayland) + ": its screen has " +
+                  QByteArray::number(screen->depth()) + " bits per pixel and at least " +
+                  QByteArray::number(kMinimumDepth) + " are needed; use a display of 16-bit " +
+                  "colour or more");
+        application.reset();
+        std::exit(kExitCannotStart);
+    }
+    return application;
+}
+
+void BeginLoopOnDisplay() {
+    static const bool registered = std::atexit(OnExit) == 0;
+    (void)registered;
+    loopRunning.store(true);
+}
+
+void EndLoopOnDisplay() {
+    loopRunning.store(false);
+}
+
+} // namespace forms
