@@ -15,9 +15,10 @@ namespace forms {
 
 namespace {
 
-// The fewest bits per pixel the toolkit's raster painting can draw into on X11: on a
-// palette screen (8 bits) it gets no image to paint on, and the first paint fails.
-constexpr int kMinimumDepth = 16;
+// The least colour depth the toolkit's raster painting can draw into on X11 (15 bits: 16 bits
+// per pixel): on a palette screen (8 bits) it gets no image to paint on, every painter of the
+// window fails to begin, and the first paint of an edit box's cursor crashes.
+constexpr int kMinimumDepth = 15;
 
 QByteArray Environment(const char* name) {
     return qgetenv(name);
@@ -127,10 +128,10 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < kMinimumDepth) {
         const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
-        PrintLine("cannot draw its window on the " + DisplayNamed(wayland) + ": its screen has " +
-                  QByteArray::number(screen->depth()) + " bits per pixel and at least " +
-                  QByteArray::number(kMinimumDepth) + " are needed; use a display of 16-bit " +
-                  "colour or more");
+        PrintLine("cannot draw its window on the " + DisplayNamed(wayland) +
+                  ": its screen has a colour depth of " + QByteArray::number(screen->depth()) +
+                  " bits and at least " + QByteArray::number(kMinimumDepth) +
+                  " are needed; use a display of thousands of colours or more");
         application.reset();
         std::exit(kExitCannotStart);
     }

@@ -12,9 +12,9 @@ inline constexpr int kExitDisplayLost = 2; // the display went away while runnin
 
 // Creates the toolkit's application on the display the environment names. Without a usable
 // display (none set, no server answering, a display platform that cannot start, or a screen
-// of fewer than 16 bits per pixel) it prints one line naming the display it tried and what
-// to do, and ends the program with kExitCannotStart. Messages the toolkit writes while
-// starting are passed on once it has started.
+// of fewer than 16 bits per pixel, i.e. a colour depth below 15) it prints one line naming the
+// display it tried and what to do, and ends the program with kExitCannotStart. Messages the toolkit
+// writes while starting are passed on once it has started.
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv);
 
 // Between these two calls (the message loop), an end of the program from inside the toolkit

@@ -25,7 +25,9 @@ export QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 # dbus-run-session ends its bus (and with it the accessibility bus) when the command ends.
 dbus-run-session -- "$@" &
-x11_session_track $!
+command_pid=$!
+x11_session_track "$command_pid"
 status=0
-wait $! || status=$?
+wait "$command_pid" || status=$?
+x11_session_untrack "$command_pid"
 exit "$status"
