@@ -46,7 +46,7 @@ start_program_window() {
     QT_QPA_PLATFORM=xcb "$1" >>"$WORKDIR/program.log" 2>&1 &
     pid=$!
     x11_session_track "$pid"
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' | head -1)
+    window=$(timeout 60 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' | head -1)
     [[ -n "$window" ]] || { echo "FAILED: no window"; exit 1; }
     wait_until 30 window_property_is "$window" WM_ICON_NAME '"Kalvostra--Quindrel V1.0"' ||
         echo "note: the window's taskbar name did not show within 30 s"
