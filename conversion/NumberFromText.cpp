@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace conversion {
 
@@ -14,8 +15,6 @@ constexpr Extended kTen = Extended::FromUnsigned(10);
 
 // Exponents are read up to the digit that brings them to this value or above.
 constexpr int kExponentLimit = 500;
-// Scaling by 10^n for n at or below this gives 0.
-constexpr std::int64_t kVanishingExponent = -5120;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -57,6 +56,14 @@ Extended NumberFromText(const std::string& text) {
 }
 
 Extended NumberFromText(const std::string& text, char separator) {
+    Extended value;
+    if (!TryNumberFromText(text, separator, value)) {
+        throw EConvertError(text);
+    }
+    return value;
+}
+
+bool TryNumberFromText(std::string_view text, char separator, Extended& value) {
     const std::size_t length = text.size();
     std::size_t i = 0;
     auto skipSpaces = [&] {
@@ -64,7 +71,6 @@ Extended NumberFromText(const std::string& text, char separator) {
             ++i;
         }
     };
-    auto invalid = [&] { return EConvertError(text); };
 
     skipSpaces();
     bool negative = false;
@@ -91,7 +97,7 @@ Extended NumberFromText(const std::string& text, char separator) {
         }
     }
     if (!consumed) {
-        throw invalid();
+        return false;
     }
 
     if (i < length && (text[i] == 'E' || text[i] == 'e')) {
@@ -111,20 +117,22 @@ Extended NumberFromText(const std::string& text, char separator) {
 
     skipSpaces();
     if (i != length) {
-        throw invalid();
+        return false;
     }
 
     ExtendedStatus& status = accumulator.Status();
-    Extended value = accumulator.Value();
-    if (decimalExponent <= kVanishingExponent) {
-        value = Extended::Zero();
+    Extended scaled = accumulator.Value();
+    // Beyond the powers of ten the tables hold, a value divided by them vanishes.
+    if (decimalExponent <= -kPowerOfTenLimit) {
+        scaled = Extended::Zero();
     } else {
-        value = ScaleByPowerOfTen(value, static_cast<int>(decimalExponent), status);
+        scaled = ScaleByPowerOfTen(scaled, static_cast<int>(decimalExponent), status);
     }
     if (status.overflow || status.invalid) {
-        throw invalid();
+        return false;
     }
-    return negative ? value.Negated() : value;
+    value = negative ? scaled.Negated() : scaled;
+    return true;
 }
 
 } // namespace conversion

@@ -3,7 +3,9 @@
 #include "conversion/PowersOfTen.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace conversion {
 
@@ -82,18 +84,16 @@ Decimal ToDecimal(Extended magnitude) {
     return decimal;
 }
 
-std::string Layout(const Decimal& decimal, bool negative, char separator) {
-    std::string text;
-    text.reserve(32);
+void AppendLayout(const Decimal& decimal, bool negative, char separator, std::string& text) {
     if (negative) {
         text += '-';
     }
     const int e = decimal.exponent;
     const char* digits = decimal.digits.data();
     if (e >= 1 && e <= kPrecision) {
-        for (int i = 0; i < e; ++i) {
-            text += i < decimal.count ? digits[i] : '0';
-        }
+        const int whole = e < decimal.count ? e : decimal.count;
+        text.append(digits, digits + whole);
+        text.append(static_cast<std::size_t>(e - whole), '0');
         if (decimal.count > e) {
             text += separator;
             text.append(digits + e, digits + decimal.count);
@@ -114,9 +114,16 @@ std::string Layout(const Decimal& decimal, bool negative, char separator) {
         if (shown < 0) {
             text += '-';
         }
-        text += std::to_string(shown < 0 ? -shown : shown);
+        // |E - 1| stays below 5000 for every extended value: at most four digits.
+        std::array<char, 8> exponentDigits{};
+        std::size_t start = exponentDigits.size();
+        int rest = shown < 0 ? -shown : shown;
+        do {
+            exponentDigits[--start] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        text.append(exponentDigits.data() + start, exponentDigits.data() + exponentDigits.size());
     }
-    return text;
 }
 
 } // namespace
@@ -126,16 +133,21 @@ std::string NumberToText(Extended value) {
 }
 
 std::string NumberToText(Extended value, char separator) {
+    std::string text;
+    AppendNumberText(value, separator, text);
+    return text;
+}
+
+void AppendNumberText(Extended value, char separator, std::string& text) {
     if (value.IsNaN()) {
-        return "NAN";
+        text += "NAN";
+    } else if (value.IsInfinity()) {
+        text += value.IsNegative() ? "-INF" : "INF";
+    } else if (value.IsZero()) {
+        text += '0';
+    } else {
+        AppendLayout(ToDecimal(value.Abs()), value.IsNegative(), separator, text);
     }
-    if (value.IsInfinity()) {
-        return value.IsNegative() ? "-INF" : "INF";
-    }
-    if (value.IsZero()) {
-        return "0";
-    }
-    return Layout(ToDecimal(value.Abs()), value.IsNegative(), separator);
 }
 
 } // namespace conversion
