@@ -3,7 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ClassicLook.h"
 #include "ErrorBox.h"
-#include "ErrorMessage.h"
+#include "messages/ErrorMessage.h"
 #include "FormReader.h"
 #include "StandardClasses.h"
 #include "TForm.h"
@@ -90,7 +90,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-    const QString text = QString::fromStdString(ErrorMessageText(e.what()));
+    const QString text = QString::fromStdString(messages::ErrorMessageText(e.what()));
     ShowErrorBox(title_, text);
 }
 
