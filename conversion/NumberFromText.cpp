@@ -12,6 +12,8 @@ namespace conversion {
 namespace {
 
 constexpr Extended kTen = Extended::FromUnsigned(10);
+// The biased exponent of 2^68.
+constexpr int kDigitsNoLongerAdd = Extended::kBias + 68;
 
 // Exponents are read up to the digit that brings them to this value or above.
 constexpr int kExponentLimit = 500;
@@ -35,8 +37,13 @@ public:
             inExtended_ = true;
         }
         value_ = Multiply(value_, kTen, status_);
-        value_ = conversion::Add(value_, Extended::FromUnsigned(static_cast<std::uint64_t>(digit)),
-                                 status_);
+        // From 2^68 on a unit in the last place is 32 or more, so adding a digit, less than half
+        // of it, rounds back to the same value (and an infinity stays one): the addition is
+        // left out there.
+        if (value_.BiasedExponent() < kDigitsNoLongerAdd) {
+            value_ = conversion::Add(
+                value_, Extended::FromUnsigned(static_cast<std::uint64_t>(digit)), status_);
+        }
     }
 
     Extended Value() const { return inExtended_ ? value_ : Extended::FromUnsigned(integer_); }

@@ -29,6 +29,27 @@ struct Decimal {
     int exponent = 0;
 };
 
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes a number below 10^9 as nine digits, with leading zeros.
+void WriteNineDigits(std::uint32_t value, char* out) {
+    for (int i = 7; i >= 1; i -= 2) {
+        const char* pair = kDigitPairs.data() + 2 * (value % 100);
+        out[i] = pair[0];
+        out[i + 1] = pair[1];
+        value /= 100;
+    }
+    out[0] = static_cast<char>('0' + value);
+}
+
 Decimal ToDecimal(Extended magnitude) {
     Decimal decimal;
     // An estimate of the decimal exponent from the binary one (19728 / 65536 ~ log10 2).
@@ -46,11 +67,14 @@ Decimal ToDecimal(Extended magnitude) {
 
     // The estimate keeps the scaled value below 2 * 10^18 before the division above, so it is
     // below 10^18 here and has at most 18 digits.
-    std::uint64_t integer = scaled.ToUnsignedInteger();
-    for (int i = kDigitCount - 1; i >= 0; --i) {
-        decimal.digits[i] = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    }
+    // Written in two halves of nine digits, each small enough for 32-bit arithmetic, two
+    // digits at a time.
+    const std::uint64_t integer = scaled.ToUnsignedInteger();
+    constexpr int kHalf = kDigitCount / 2;
+    constexpr std::uint64_t kTenToTheHalf = 1'000'000'000;
+    WriteNineDigits(static_cast<std::uint32_t>(integer / kTenToTheHalf), decimal.digits.data());
+    WriteNineDigits(static_cast<std::uint32_t>(integer % kTenToTheHalf),
+                    decimal.digits.data() + kHalf);
 
     // For a few binary exponents, all of them below 10^-200 or beyond the double range, the
     // estimate above is one too large and the digits start with a zero; they are moved up so
@@ -84,46 +108,60 @@ Decimal ToDecimal(Extended magnitude) {
     return decimal;
 }
 
-void AppendLayout(const Decimal& decimal, bool negative, char separator, std::string& text) {
+// Writes the text into `out`, which has room for the longest one, and returns its end.
+char* Layout(const Decimal& decimal, bool negative, char separator, char* out) {
     if (negative) {
-        text += '-';
+        *out++ = '-';
     }
     const int e = decimal.exponent;
     const char* digits = decimal.digits.data();
+    auto copy = [&out](const char* from, int count) {
+        for (int i = 0; i < count; ++i) {
+            *out++ = from[i];
+        }
+    };
+    auto zeros = [&out](int count) {
+        for (int i = 0; i < count; ++i) {
+            *out++ = '0';
+        }
+    };
     if (e >= 1 && e <= kPrecision) {
         const int whole = e < decimal.count ? e : decimal.count;
-        text.append(digits, digits + whole);
-        text.append(static_cast<std::size_t>(e - whole), '0');
+        copy(digits, whole);
+        zeros(e - whole);
         if (decimal.count > e) {
-            text += separator;
-            text.append(digits + e, digits + decimal.count);
+            *out++ = separator;
+            copy(digits + e, decimal.count - e);
         }
     } else if (e >= -3 && e <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text.append(digits, digits + decimal.count);
+        *out++ = '0';
+        *out++ = separator;
+        zeros(-e);
+        copy(digits, decimal.count);
     } else {
-        text += digits[0];
+        *out++ = digits[0];
         if (decimal.count > 1) {
-            text += separator;
-            text.append(digits + 1, digits + decimal.count);
+            *out++ = separator;
+            copy(digits + 1, decimal.count - 1);
         }
-        text += 'E';
+        *out++ = 'E';
         const int shown = e - 1;
         if (shown < 0) {
-            text += '-';
+            *out++ = '-';
         }
         // |E - 1| stays below 5000 for every extended value: at most four digits.
-        std::array<char, 8> exponentDigits{};
-        std::size_t start = exponentDigits.size();
+        std::array<char, 4> exponentDigits{};
+        int count = 0;
         int rest = shown < 0 ? -shown : shown;
         do {
-            exponentDigits[--start] = static_cast<char>('0' + rest % 10);
+            exponentDigits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + rest % 10);
             rest /= 10;
         } while (rest != 0);
-        text.append(exponentDigits.data() + start, exponentDigits.data() + exponentDigits.size());
+        while (count > 0) {
+            *out++ = exponentDigits[static_cast<std::size_t>(--count)];
+        }
     }
+    return out;
 }
 
 } // namespace
@@ -146,7 +184,12 @@ void AppendNumberText(Extended value, char separator, std::string& text) {
     } else if (value.IsZero()) {
         text += '0';
     } else {
-        AppendLayout(ToDecimal(value.Abs()), value.IsNegative(), separator, text);
+        // A sign, 15 digits, a separator and at most 15 - 1 zeros, or a sign, "0", a separator,
+        // 3 zeros and 15 digits, or a sign, 15 digits, a separator, "E-" and 4 digits.
+        std::array<char, 40> buffer;
+        const char* end =
+            Layout(ToDecimal(value.Abs()), value.IsNegative(), separator, buffer.data());
+        text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     }
 }
 
