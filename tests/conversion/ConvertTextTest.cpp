@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace conversion {
@@ -16,6 +17,11 @@ struct TextCase {
     Outcome outcome;
     std::string result;
 };
+
+void PrintTo(const TextCase& textCase, std::ostream* out) {
+    *out << (textCase.direction == Direction::CelsiusToFahrenheit ? "c2f" : "f2c") << " of "
+         << textCase.source.size() << " bytes";
+}
 
 class ConvertTextCases : public ::testing::TestWithParam<TextCase> {};
 
