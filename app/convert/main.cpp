@@ -16,6 +16,7 @@
 #include "messages/ErrorMessage.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ ExitStatus ConvertStandardInput(Direction direction, char separator) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A pipe whose reader has gone is a write failure like any other, reported and given its
+    // exit status, not a death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::optional<Direction> direction =
         argc == 2 || argc == 3 ? ParseDirection(argv[1]) : std::nullopt;
     if (!direction) {

@@ -83,9 +83,12 @@ expect_failure "text to a full disk" 4 "$write_error" '"$1" c2f 100 >/dev/full'
 expect_failure "lines to a full disk" 4 "$write_error" "\"\$1\" c2f <'$work/good' >/dev/full"
 expect_failure "text to a closed stdout" 4 "$write_error" '"$1" c2f 100 >&-'
 expect_failure "lines to a closed stdout" 4 "$write_error" "\"\$1\" c2f <'$work/good' >&-"
-# With SIGPIPE ignored the tool sees the failed write and stops, endless input or not.
+# A reader that has gone is a failed write, whether SIGPIPE is ignored or not; the tool stops
+# there, endless input or not.
 expect_failure "reader gone, SIGPIPE ignored" 4 "$write_error" \
     'trap "" PIPE; yes 5 2>/dev/null | timeout 60 "$1" c2f | head -n 1 >/dev/null; exit ${PIPESTATUS[1]}'
+expect_failure "reader gone" 4 "$write_error" \
+    'yes 5 | timeout 60 "$1" c2f | head -n 1 >/dev/null; exit ${PIPESTATUS[1]}'
 expect_failure "directory as stdin" 3 "$read_error" "\"\$1\" c2f <'$work' >/dev/null"
 expect_failure "closed stdin" 3 "$read_error" '"$1" c2f <&- >/dev/null'
 
