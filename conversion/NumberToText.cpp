@@ -39,15 +39,18 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// Writes a number below 10^9 as nine digits, with leading zeros.
-void WriteNineDigits(std::uint32_t value, char* out) {
-    for (int i = 7; i >= 1; i -= 2) {
+// Writes the last `count` decimal digits of a number, with leading zeros, two at a time.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+    int i = count;
+    while (i >= 2) {
         const char* pair = kDigitPairs.data() + 2 * (value % 100);
-        out[i] = pair[0];
-        out[i + 1] = pair[1];
+        out[--i] = pair[1];
+        out[--i] = pair[0];
         value /= 100;
     }
-    out[0] = static_cast<char>('0' + value);
+    if (i == 1) {
+        out[0] = static_cast<char>('0' + value % 10);
+    }
 }
 
 Decimal ToDecimal(Extended magnitude) {
@@ -66,45 +69,39 @@ Decimal ToDecimal(Extended magnitude) {
     scaled = RoundToInteger(scaled, status);
 
     // The estimate keeps the scaled value below 2 * 10^18 before the division above, so it is
-    // below 10^18 here and has at most 18 digits.
-    // Written in two halves of nine digits, each small enough for 32-bit arithmetic, two
-    // digits at a time.
-    const std::uint64_t integer = scaled.ToUnsignedInteger();
-    constexpr int kHalf = kDigitCount / 2;
-    constexpr std::uint64_t kTenToTheHalf = 1'000'000'000;
-    WriteNineDigits(static_cast<std::uint32_t>(integer / kTenToTheHalf), decimal.digits.data());
-    WriteNineDigits(static_cast<std::uint32_t>(integer % kTenToTheHalf),
-                    decimal.digits.data() + kHalf);
+    // below 10^18 here: 18 digits, with leading zeros.
+    std::uint64_t digits = scaled.ToUnsignedInteger();
 
     // For a few binary exponents, all of them below 10^-200 or beyond the double range, the
-    // estimate above is one too large and the digits start with a zero; they are moved up so
-    // that the text starts with a significant digit.
-    if (decimal.digits[0] == '0') {
-        for (int i = 0; i + 1 < kDigitCount; ++i) {
-            decimal.digits[i] = decimal.digits[i + 1];
-        }
-        decimal.digits[kDigitCount - 1] = '0';
+    // estimate above is one too large and the digits start with a zero; they are moved up once
+    // so that the text starts with a significant digit.
+    constexpr std::uint64_t kTenToThe17 = kTenToThe18 / 10;
+    if (digits < kTenToThe17) {
+        digits *= 10;
         --decimal.exponent;
     }
 
-    // Round half up to 15 digits.
-    if (decimal.digits[kPrecision] >= '5') {
-        int i = kPrecision - 1;
-        while (i >= 0 && decimal.digits[i] == '9') {
-            decimal.digits[i] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++decimal.digits[i];
-        } else {
-            decimal.digits[0] = '1';
-            ++decimal.exponent;
-        }
+    // Round half up to 15 digits: only the 16th digit decides. A carry past the first digit
+    // leaves "1" and a larger exponent.
+    constexpr int kDropped = kDigitCount - kPrecision;
+    constexpr std::uint64_t kTenToTheDropped = 1000;
+    constexpr std::uint64_t kTenToThePrecision = kTenToThe18 / kTenToTheDropped;
+    static_assert(kDropped == 3);
+    const bool roundUp = (digits / (kTenToTheDropped / 10)) % 10 >= 5;
+    digits = digits / kTenToTheDropped + (roundUp ? 1 : 0);
+    if (digits == kTenToThePrecision) {
+        digits /= 10;
+        ++decimal.exponent;
     }
     decimal.count = kPrecision;
-    while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '0') {
+    while (decimal.count > 0 && digits % 10 == 0) {
+        digits /= 10;
         --decimal.count;
     }
+    if (decimal.count == 0) {
+        decimal.digits[0] = '0';
+    }
+    WriteDigits(digits, decimal.count, decimal.digits.data());
     return decimal;
 }
 
