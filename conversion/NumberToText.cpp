@@ -39,6 +39,12 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
+struct ZeroRun {
+    std::uint64_t power;
+    int count;
+};
+constexpr ZeroRun kZeroRuns[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
+
 // Writes the last `count` decimal digits of a number, with leading zeros, two at a time.
 void WriteDigits(std::uint64_t value, int count, char* out) {
     int i = count;
@@ -93,13 +99,19 @@ Decimal ToDecimal(Extended magnitude) {
         digits /= 10;
         ++decimal.exponent;
     }
+    // Trailing zeros dropped, 8, 4, 2 and 1 at a time: a nonzero number of 15 digits ends in
+    // at most 14 zeros.
     decimal.count = kPrecision;
-    while (decimal.count > 0 && digits % 10 == 0) {
-        digits /= 10;
-        --decimal.count;
-    }
-    if (decimal.count == 0) {
+    if (digits == 0) {
+        decimal.count = 0;
         decimal.digits[0] = '0';
+    } else {
+        for (const auto& [power, count] : kZeroRuns) {
+            if (digits % power == 0) {
+                digits /= power;
+                decimal.count -= count;
+            }
+        }
     }
     WriteDigits(digits, decimal.count, decimal.digits.data());
     return decimal;

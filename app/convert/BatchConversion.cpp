@@ -15,18 +15,19 @@ LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineI
     std::string_view line;
     LineInput::Result read = LineInput::Result::Line;
     while ((read = input.Next(line)) == LineInput::Result::Line) {
-        if (!line.empty()) {
-            const Outcome outcome = conversion::ConvertText(direction, line, separator, result);
-            if (outcome == Outcome::Converted) {
-                output.Write(result);
-            } else {
-                allConverted = false;
-                output.Write("error: ");
-                output.Write(result);
-                output.Write(messages::ClosingFullStop(result));
-            }
+        if (line.empty()) {
+            output.Write("\n");
+        } else if (conversion::ConvertText(direction, line, separator, result) ==
+                   Outcome::Converted) {
+            result += '\n';
+            output.Write(result);
+        } else {
+            allConverted = false;
+            output.Write("error: ");
+            output.Write(result);
+            output.Write(messages::ClosingFullStop(result));
+            output.Write("\n");
         }
-        output.Write("\n");
         if (output.Failed()) {
             return LinesOutcome::OutputFailed;
         }
