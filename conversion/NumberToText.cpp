@@ -71,8 +71,9 @@ Decimal ToDecimal(Extended magnitude) {
     if (Compare(scaled, limit) >= 0) {
         scaled = Divide(scaled, kTen, status);
         ++decimal.exponent;
+        // Rounding an integer to an integer gives it back, so only a quotient needs it.
+        scaled = RoundToInteger(scaled, status);
     }
-    scaled = RoundToInteger(scaled, status);
 
     // The estimate keeps the scaled value below 2 * 10^18 before the division above, so it is
     // below 10^18 here: 18 digits, with leading zeros.
