@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,13 @@ int main(int argc, char** argv) {
     }
     conversion::ReadDecimalSeparatorFromLocale();
     const char separator = conversion::DecimalSeparator();
-    return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
-                     : ConvertStandardInput(*direction, separator);
+    try {
+        return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
+                         : ConvertStandardInput(*direction, separator);
+    } catch (const std::bad_alloc&) {
+        // Only a line too long for the memory there is gets here.
+        Complain("quindrel-convert: cannot read standard input: a line is too long to hold in "
+                 "memory");
+        return batch::kExitInputFailed;
+    }
 }

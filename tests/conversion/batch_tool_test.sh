@@ -91,16 +91,23 @@ expect_failure "reader gone" 4 "$write_error" \
     'yes 5 | timeout 60 "$1" c2f | head -n 1 >/dev/null; exit ${PIPESTATUS[1]}'
 expect_failure "directory as stdin" 3 "$read_error" "\"\$1\" c2f <'$work' >/dev/null"
 expect_failure "closed stdin" 3 "$read_error" '"$1" c2f <&- >/dev/null'
+# A line longer than the memory there is: a message and status 3, not an abort. (Not where the
+# tool cannot start under a memory limit at all, as under AddressSanitizer.)
+if (ulimit -v 100000 && "$tool" c2f 1 >/dev/null 2>&1); then
+    expect_failure "line beyond memory" 3 "$read_error" \
+        'ulimit -v 100000; head -c 200000000 /dev/zero | "$1" c2f >/dev/null'
+fi
 
 # A coprocess that writes one line and waits gets its answer at once.
 coproc converter { "$tool" c2f; }
+converter_pid=$converter_PID # bash unsets converter_PID once the coprocess has ended
 answers=""
 for value in 100 37; do
     echo "$value" >&"${converter[1]}"
     IFS= read -r -t 20 answer <&"${converter[0]}" && answers+="$answer "
 done
 eval "exec ${converter[1]}>&-"
-wait "$converter_PID"
+wait "$converter_pid"
 status=$?
 if [[ $answers != "212 98.6 " || $status != 0 ]]; then
     echo "FAIL: coprocess: answers [$answers], exit $status"
