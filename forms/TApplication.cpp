@@ -3,12 +3,13 @@
 #include "AccessibleRoles.h"
 #include "ClassicLook.h"
 #include "ErrorBox.h"
-#include "messages/ErrorMessage.h"
 #include "FormReader.h"
 #include "StandardClasses.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
 #include "X11WindowNames.h"
+
+#include "messages/ErrorMessage.h"
 
 #include <QApplication>
 #include <QEvent>

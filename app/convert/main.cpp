@@ -47,10 +47,13 @@ void Complain(std::string_view message, std::string_view detail = {}) {
     std::string_view rest = line;
     while (!rest.empty()) {
         const ssize_t written = write(STDERR_FILENO, rest.data(), rest.size());
-        if (written <= 0 && errno != EINTR) {
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
             return;
         }
-        rest.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
+        rest.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
