@@ -39,11 +39,21 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-struct ZeroRun {
-    std::uint64_t power;
-    int count;
-};
-constexpr ZeroRun kZeroRuns[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
+// Drops a run of `Count` trailing zeros from a nonzero number, if it ends in one. The power is
+// a constant, so the compiler divides by multiplying.
+template <int Count> void DropZeroRun(std::uint64_t& digits, int& count) {
+    constexpr std::uint64_t power = [] {
+        std::uint64_t p = 1;
+        for (int i = 0; i < Count; ++i) {
+            p *= 10;
+        }
+        return p;
+    }();
+    if (digits % power == 0) {
+        digits /= power;
+        count -= Count;
+    }
+}
 
 // Writes the last `count` decimal digits of a number, with leading zeros, two at a time.
 void WriteDigits(std::uint64_t value, int count, char* out) {
@@ -107,12 +117,10 @@ Decimal ToDecimal(Extended magnitude) {
         decimal.count = 0;
         decimal.digits[0] = '0';
     } else {
-        for (const auto& [power, count] : kZeroRuns) {
-            if (digits % power == 0) {
-                digits /= power;
-                decimal.count -= count;
-            }
-        }
+        DropZeroRun<8>(digits, decimal.count);
+        DropZeroRun<4>(digits, decimal.count);
+        DropZeroRun<2>(digits, decimal.count);
+        DropZeroRun<1>(digits, decimal.count);
     }
     WriteDigits(digits, decimal.count, decimal.digits.data());
     return decimal;
