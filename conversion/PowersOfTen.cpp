@@ -57,10 +57,36 @@ Extended RoundPowerOfTen(const std::vector<std::uint32_t>& powerOfFive, int n) {
     return Extended::FromBits(false, biasedExponent, significand);
 }
 
+// Multiplies the exact number held in limbs by 5^count.
+void MultiplyByPowerOfFive(std::vector<std::uint32_t>& number, int count) {
+    // 5^13 is the largest power of five below 2^31: a limb times it, plus a carry, fits in 64
+    // bits.
+    constexpr int kLargestStep = 13;
+    while (count > 0) {
+        const int step = count < kLargestStep ? count : kLargestStep;
+        std::uint64_t factor = 1;
+        for (int i = 0; i < step; ++i) {
+            factor *= 5;
+        }
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : number) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> kLimbBits;
+        }
+        if (carry != 0) {
+            number.push_back(static_cast<std::uint32_t>(carry));
+        }
+        count -= step;
+    }
+}
+
 PowerTable ComputePowerTable() {
     PowerTable table;
     std::vector<std::uint32_t> powerOfFive{1};
-    for (int n = 0; n <= kLargestPower; ++n) {
+    // Every power in the tables is 10^n with n below kSmallCount or a multiple of kMiddleStep,
+    // so 5^n is only needed there.
+    for (int n = 0; n <= kLargestPower;) {
         if (n < kSmallCount) {
             table.small[n] = RoundPowerOfTen(powerOfFive, n);
         }
@@ -70,15 +96,9 @@ PowerTable ComputePowerTable() {
         if (n % kLargeStep == 0) {
             table.large[n / kLargeStep] = RoundPowerOfTen(powerOfFive, n);
         }
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : powerOfFive) {
-            const std::uint64_t product = std::uint64_t{limb} * 5 + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> kLimbBits;
-        }
-        if (carry != 0) {
-            powerOfFive.push_back(static_cast<std::uint32_t>(carry));
-        }
+        const int step = n < kSmallCount ? 1 : kMiddleStep;
+        MultiplyByPowerOfFive(powerOfFive, step);
+        n += step;
     }
     return table;
 }
