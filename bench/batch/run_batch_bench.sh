@@ -3,7 +3,8 @@
 # long double arithmetic, printf "%.15Lg") on the same mix of lines: short values, long digit
 # runs, exponents and about 5% invalid lines. Both run in the same session, in alternating pairs;
 # the median of each is printed with the ratio ours/baseline, writing to a file and through a
-# pipe. A benchmark to read, not a test: nothing here passes or fails.
+# pipe, for the wall time and for the processor time (user + system) of the converter alone.
+# A benchmark to read, not a test: nothing here passes or fails.
 #   bench/batch/run_batch_bench.sh [--build DIR] [--lines N] [--pairs N]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,14 +28,23 @@ cc -O2 -o "$work/baseline" "$here/baseline.c"
 awk -v lines="$lines" -f "$here/make_mix.awk" >"$work/mix"
 echo "$lines lines, $(wc -c <"$work/mix") bytes, $pairs pairs"
 
-# seconds COMMAND...: wall time of one run, standard input from the mix.
-seconds() {
-    local start=$EPOCHREALTIME
-    "$@" <"$work/mix" || true
-    awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.6f\n", end - start }'
+# measure WAY COMMAND...: one run, standard input from the mix; prints its wall time and the
+# processor time (user + system) of COMMAND alone, in seconds. On a loaded machine the wall time
+# mostly measures waiting for a processor; the processor time does not.
+measure() {
+    local way=$1 start cpu
+    shift
+    start=$EPOCHREALTIME
+    if [[ $way == to_file ]]; then
+        { time "$@" <"$work/mix" >"$work/out" 2>/dev/null || true; } 2>"$work/cpu"
+    else
+        { { time "$@" <"$work/mix" 2>/dev/null || true; } 2>"$work/cpu" | cat >/dev/null; }
+    fi
+    cpu=$(awk '{ print $1 + $2 }' "$work/cpu")
+    awk -v start="$start" -v end="$EPOCHREALTIME" -v cpu="$cpu" \
+        'BEGIN { printf "%.6f %.3f\n", end - start, cpu }'
 }
-to_file() { "$@" >"$work/out"; }
-to_pipe() { "$@" | cat >/dev/null; }
+TIMEFORMAT='%3U %3S'
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 for way in to_file to_pipe; do
@@ -43,15 +53,19 @@ for way in to_file to_pipe; do
     for ((i = 0; i < pairs; i++)); do
         # Alternate which one runs first, so neither always finds the caches warmer.
         if ((i % 2 == 0)); then
-            seconds $way "$ours" c2f >>"$work/ours.times"
-            seconds $way "$work/baseline" >>"$work/baseline.times"
+            measure $way "$ours" c2f >>"$work/ours.times"
+            measure $way "$work/baseline" >>"$work/baseline.times"
         else
-            seconds $way "$work/baseline" >>"$work/baseline.times"
-            seconds $way "$ours" c2f >>"$work/ours.times"
+            measure $way "$work/baseline" >>"$work/baseline.times"
+            measure $way "$ours" c2f >>"$work/ours.times"
         fi
     done
-    o=$(median <"$work/ours.times")
-    b=$(median <"$work/baseline.times")
-    awk -v way="${way#to_}" -v o="$o" -v b="$b" \
-        'BEGIN { printf "%-8s ours %.3f s, baseline %.3f s, ratio %.2f\n", way, o, b, o / b }'
+    o=$(cut -d' ' -f1 "$work/ours.times" | median)
+    b=$(cut -d' ' -f1 "$work/baseline.times" | median)
+    oc=$(cut -d' ' -f2 "$work/ours.times" | median)
+    bc=$(cut -d' ' -f2 "$work/baseline.times" | median)
+    awk -v way="${way#to_}" -v o="$o" -v b="$b" -v oc="$oc" -v bc="$bc" 'BEGIN {
+        printf "%-8s ours %.3f s, baseline %.3f s, ratio %.2f", way, o, b, o / b
+        printf "   (processor time: ours %.3f s, baseline %.3f s, ratio %.2f)\n", oc, bc, oc / bc
+    }'
 done
