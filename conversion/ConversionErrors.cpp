@@ -2,9 +2,23 @@
 
 namespace conversion {
 
-EConvertError::EConvertError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid floating point value") {}
+namespace {
+std::string NotANumberMessage(std::string_view text) {
+    std::string message;
+    AppendNotANumberMessage(text, message);
+    return message;
+}
+} // namespace
 
-EOverflow::EOverflow() : std::overflow_error("Floating point overflow") {}
+void AppendNotANumberMessage(std::string_view text, std::string& message) {
+    constexpr std::string_view kOpening = "'";
+    constexpr std::string_view kClosing = "' is not a valid floating point value";
+    message.reserve(message.size() + kOpening.size() + text.size() + kClosing.size());
+    message.append(kOpening).append(text).append(kClosing);
+}
+
+EConvertError::EConvertError(std::string_view text) : std::runtime_error(NotANumberMessage(text)) {}
+
+EOverflow::EOverflow() : std::overflow_error(std::string(kOverflowMessage)) {}
 
 } // namespace conversion

@@ -1,8 +1,7 @@
 #include "conversion/ConvertCommand.h"
 
-#include "conversion/NarrowToDouble.h"
-#include "conversion/NumberText.h"
-#include "conversion/TemperatureFormulas.h"
+#include "conversion/ConvertText.h"
+#include "conversion/DecimalSeparator.h"
 
 #include <string>
 
@@ -10,6 +9,8 @@ namespace conversion {
 
 void RunConversion(ConversionWindow& window) {
     const bool celsiusToFahrenheit = window.IsRadioButton1Checked();
+    const Direction direction =
+        celsiusToFahrenheit ? Direction::CelsiusToFahrenheit : Direction::FahrenheitToCelsius;
     const ValueBox source = celsiusToFahrenheit ? ValueBox::Edit1 : ValueBox::Edit2;
     const ValueBox target = celsiusToFahrenheit ? ValueBox::Edit2 : ValueBox::Edit1;
 
@@ -17,9 +18,12 @@ void RunConversion(ConversionWindow& window) {
     if (text.empty()) {
         return;
     }
-    const double value = NarrowToDouble(NumberFromText(text));
-    const double result = celsiusToFahrenheit ? DegreesCToF(value) : DegreesFToC(value);
-    window.SetText(target, NumberToText(Extended::FromDouble(result)));
+    std::string result;
+    const Outcome outcome = ConvertText(direction, text, DecimalSeparator(), result);
+    if (outcome != Outcome::Converted) {
+        RaiseConversionFailure(outcome, text);
+    }
+    window.SetText(target, result);
 }
 
 } // namespace conversion

@@ -3,7 +3,6 @@
 #include "conversion/WideInteger.h"
 
 #include <bit>
-#include <cstring>
 #include <utility>
 
 namespace conversion {
@@ -11,6 +10,20 @@ namespace conversion {
 namespace {
 
 constexpr std::uint64_t kQuietBit = Extended::kIntegerBit >> 1;
+
+// The double's layout: a sign bit, an 11-bit biased exponent and a 52-bit fraction with an
+// implicit integer bit. Its significand has kDoubleFractionBits + 1 bits.
+constexpr int kDoubleFractionBits = 52;
+constexpr int kDoubleSignShift = 63;
+constexpr int kDoubleMaxBiasedExponent = 0x7FF;
+constexpr int kDoubleBias = 1023;
+constexpr int kDoubleMinExponent = 1 - kDoubleBias;
+constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << (kDoubleFractionBits - 1);
+// A denormal double is its fraction times 2 to this power.
+constexpr int kDoubleDenormalScale = kDoubleMinExponent - kDoubleFractionBits;
+// How far the extended significand reaches below the double's.
+constexpr int kFractionBitsBeyondDouble = Extended::kFractionBits - kDoubleFractionBits;
 
 // A finite nonzero value taken apart: significand with its top bit set and an exponent that is
 // not limited to the format's range. The value is significand * 2^(exponent - bias - 63).
@@ -76,27 +89,27 @@ Extended Invalid(ExtendedStatus& status) {
 } // namespace
 
 Extended Extended::FromDouble(double value) {
-    std::uint64_t bits = 0;
-    static_assert(sizeof bits == sizeof value);
-    std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 63) != 0;
-    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent == 0x7FF) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> kDoubleSignShift) != 0;
+    const int exponent = static_cast<int>((bits >> kDoubleFractionBits) & kDoubleMaxBiasedExponent);
+    const std::uint64_t fraction = bits & kDoubleFractionMask;
+    if (exponent == kDoubleMaxBiasedExponent) {
         if (fraction == 0) {
             return Infinity(negative);
         }
-        return FromBits(negative, kMaxBiasedExponent, kIntegerBit | kQuietBit | (fraction << 11));
+        return FromBits(negative, kMaxBiasedExponent,
+                        kIntegerBit | kQuietBit | (fraction << kFractionBitsBeyondDouble));
     }
     if (exponent == 0) {
         if (fraction == 0) {
             return Zero(negative);
         }
-        // A double denormal is fraction * 2^-1074.
         const int shift = std::countl_zero(fraction);
-        return FromBits(negative, kBias + 63 - 1074 - shift, fraction << shift);
+        return FromBits(negative, kBias + kFractionBits + kDoubleDenormalScale - shift,
+                        fraction << shift);
     }
-    return FromBits(negative, exponent - 1023 + kBias, kIntegerBit | (fraction << 11));
+    return FromBits(negative, exponent - kDoubleBias + kBias,
+                    kIntegerBit | (fraction << kFractionBitsBeyondDouble));
 }
 
 int Extended::BinaryExponent() const {
@@ -274,20 +287,25 @@ Extended RoundToInteger(Extended value, ExtendedStatus& status) {
 }
 
 double ToDouble(Extended value, ExtendedStatus& status) {
-    std::uint64_t bits = value.IsNegative() ? std::uint64_t{1} << 63 : 0;
+    constexpr std::uint64_t kInfinityBits = std::uint64_t{kDoubleMaxBiasedExponent}
+                                            << kDoubleFractionBits;
+    std::uint64_t bits = value.IsNegative() ? std::uint64_t{1} << kDoubleSignShift : 0;
     if (value.IsNaN()) {
         if (value.IsSignalingNaN()) {
             status.invalid = true;
         }
-        bits |= (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
-                ((value.Significand() << 1) >> 12);
+        // The payload's top fraction bits, below the extended integer bit.
+        bits |= kInfinityBits | kDoubleQuietBit |
+                ((value.Significand() << 1) >> (kFractionBitsBeyondDouble + 1));
     } else if (value.IsInfinity()) {
-        bits |= std::uint64_t{0x7FF} << 52;
+        bits |= kInfinityBits;
     } else if (!value.IsZero()) {
         const Unpacked x = Unpack(value);
         int exponent = x.exponent - Extended::kBias;
-        // Keep 53 bits for a normal double, fewer for a denormal one.
-        const int shift = exponent >= -1022 ? 11 : 11 + (-1022 - exponent);
+        // Keep all the significand's bits for a normal double, fewer for a denormal one.
+        const int shift = exponent >= kDoubleMinExponent
+                              ? kFractionBitsBeyondDouble
+                              : kFractionBitsBeyondDouble + (kDoubleMinExponent - exponent);
         const Wide128 kept = ShiftRightJam(Wide128{x.significand, 0}, shift);
         // kept.hi holds the double's significand, kept.lo the bits shifted out, jammed.
         std::uint64_t mantissa = kept.hi;
@@ -296,26 +314,25 @@ double ToDouble(Extended value, ExtendedStatus& status) {
         if (roundBit && (sticky || (mantissa & 1) != 0)) {
             ++mantissa;
         }
-        if (exponent >= -1022) {
-            if (mantissa == (std::uint64_t{1} << 53)) {
+        if (exponent >= kDoubleMinExponent) {
+            if (mantissa == (std::uint64_t{1} << (kDoubleFractionBits + 1))) {
                 mantissa >>= 1;
                 ++exponent;
             }
-            if (exponent > 1023) {
+            if (exponent > kDoubleBias) {
                 status.overflow = true;
-                bits |= std::uint64_t{0x7FF} << 52;
+                bits |= kInfinityBits;
             } else {
-                bits |= (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                        (mantissa & ((std::uint64_t{1} << 52) - 1));
+                bits |=
+                    (static_cast<std::uint64_t>(exponent + kDoubleBias) << kDoubleFractionBits) |
+                    (mantissa & kDoubleFractionMask);
             }
         } else {
-            // Denormal: a carry into bit 52 makes it the smallest normal by itself.
+            // Denormal: a carry into the exponent field makes it the smallest normal by itself.
             bits |= mantissa;
         }
     }
-    double result = 0;
-    std::memcpy(&result, &bits, sizeof result);
-    return result;
+    return std::bit_cast<double>(bits);
 }
 
 std::partial_ordering Compare(Extended a, Extended b) {

@@ -28,7 +28,9 @@ class Extended {
 public:
     static constexpr int kBias = 16383;
     static constexpr int kMaxBiasedExponent = 0x7FFF;
-    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    // The significand's bits below its explicit integer bit.
+    static constexpr int kFractionBits = 63;
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << kFractionBits;
 
     // Positive zero.
     constexpr Extended() = default;

@@ -3,7 +3,9 @@
 #include "conversion/PowersOfTen.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace conversion {
 
@@ -27,6 +29,46 @@ struct Decimal {
     int exponent = 0;
 };
 
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Drops a run of `Count` trailing zeros from a nonzero number, if it ends in one. The power is
+// a constant, so the compiler divides by multiplying.
+template <int Count> void DropZeroRun(std::uint64_t& digits, int& count) {
+    constexpr std::uint64_t power = [] {
+        std::uint64_t p = 1;
+        for (int i = 0; i < Count; ++i) {
+            p *= 10;
+        }
+        return p;
+    }();
+    if (digits % power == 0) {
+        digits /= power;
+        count -= Count;
+    }
+}
+
+// Writes the last `count` decimal digits of a number, with leading zeros, two at a time.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+    int i = count;
+    while (i >= 2) {
+        const char* pair = kDigitPairs.data() + 2 * (value % 100);
+        out[--i] = pair[1];
+        out[--i] = pair[0];
+        value /= 100;
+    }
+    if (i == 1) {
+        out[0] = static_cast<char>('0' + value % 10);
+    }
+}
+
 Decimal ToDecimal(Extended magnitude) {
     Decimal decimal;
     // An estimate of the decimal exponent from the binary one (19728 / 65536 ~ log10 2).
@@ -39,84 +81,105 @@ Decimal ToDecimal(Extended magnitude) {
     if (Compare(scaled, limit) >= 0) {
         scaled = Divide(scaled, kTen, status);
         ++decimal.exponent;
+        // Rounding an integer to an integer gives it back, so only a quotient needs it.
+        scaled = RoundToInteger(scaled, status);
     }
-    scaled = RoundToInteger(scaled, status);
 
     // The estimate keeps the scaled value below 2 * 10^18 before the division above, so it is
-    // below 10^18 here and has at most 18 digits.
-    std::uint64_t integer = scaled.ToUnsignedInteger();
-    for (int i = kDigitCount - 1; i >= 0; --i) {
-        decimal.digits[i] = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    }
+    // below 10^18 here: 18 digits, with leading zeros.
+    std::uint64_t digits = scaled.ToUnsignedInteger();
 
     // For a few binary exponents, all of them below 10^-200 or beyond the double range, the
-    // estimate above is one too large and the digits start with a zero; they are moved up so
-    // that the text starts with a significant digit.
-    if (decimal.digits[0] == '0') {
-        for (int i = 0; i + 1 < kDigitCount; ++i) {
-            decimal.digits[i] = decimal.digits[i + 1];
-        }
-        decimal.digits[kDigitCount - 1] = '0';
+    // estimate above is one too large and the digits start with a zero; they are moved up once
+    // so that the text starts with a significant digit.
+    constexpr std::uint64_t kTenToThe17 = kTenToThe18 / 10;
+    if (digits < kTenToThe17) {
+        digits *= 10;
         --decimal.exponent;
     }
 
-    // Round half up to 15 digits.
-    if (decimal.digits[kPrecision] >= '5') {
-        int i = kPrecision - 1;
-        while (i >= 0 && decimal.digits[i] == '9') {
-            decimal.digits[i] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++decimal.digits[i];
-        } else {
-            decimal.digits[0] = '1';
-            ++decimal.exponent;
-        }
+    // Round half up to 15 digits: only the 16th digit decides. A carry past the first digit
+    // leaves "1" and a larger exponent.
+    constexpr int kDropped = kDigitCount - kPrecision;
+    constexpr std::uint64_t kTenToTheDropped = 1000;
+    constexpr std::uint64_t kTenToThePrecision = kTenToThe18 / kTenToTheDropped;
+    static_assert(kDropped == 3);
+    const bool roundUp = (digits / (kTenToTheDropped / 10)) % 10 >= 5;
+    digits = digits / kTenToTheDropped + (roundUp ? 1 : 0);
+    if (digits == kTenToThePrecision) {
+        digits /= 10;
+        ++decimal.exponent;
     }
+    // Trailing zeros dropped, 8, 4, 2 and 1 at a time: a nonzero number of 15 digits ends in
+    // at most 14 zeros.
     decimal.count = kPrecision;
-    while (decimal.count > 0 && decimal.digits[decimal.count - 1] == '0') {
-        --decimal.count;
+    if (digits == 0) {
+        decimal.count = 0;
+        decimal.digits[0] = '0';
+    } else {
+        DropZeroRun<8>(digits, decimal.count);
+        DropZeroRun<4>(digits, decimal.count);
+        DropZeroRun<2>(digits, decimal.count);
+        DropZeroRun<1>(digits, decimal.count);
     }
+    WriteDigits(digits, decimal.count, decimal.digits.data());
     return decimal;
 }
 
-std::string Layout(const Decimal& decimal, bool negative, char separator) {
-    std::string text;
-    text.reserve(32);
+// Writes the text into `out`, which has room for the longest one, and returns its end.
+char* Layout(const Decimal& decimal, bool negative, char separator, char* out) {
     if (negative) {
-        text += '-';
+        *out++ = '-';
     }
     const int e = decimal.exponent;
     const char* digits = decimal.digits.data();
-    if (e >= 1 && e <= kPrecision) {
-        for (int i = 0; i < e; ++i) {
-            text += i < decimal.count ? digits[i] : '0';
+    auto copy = [&out](const char* from, int count) {
+        for (int i = 0; i < count; ++i) {
+            *out++ = from[i];
         }
+    };
+    auto zeros = [&out](int count) {
+        for (int i = 0; i < count; ++i) {
+            *out++ = '0';
+        }
+    };
+    if (e >= 1 && e <= kPrecision) {
+        const int whole = e < decimal.count ? e : decimal.count;
+        copy(digits, whole);
+        zeros(e - whole);
         if (decimal.count > e) {
-            text += separator;
-            text.append(digits + e, digits + decimal.count);
+            *out++ = separator;
+            copy(digits + e, decimal.count - e);
         }
     } else if (e >= -3 && e <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text.append(digits, digits + decimal.count);
+        *out++ = '0';
+        *out++ = separator;
+        zeros(-e);
+        copy(digits, decimal.count);
     } else {
-        text += digits[0];
+        *out++ = digits[0];
         if (decimal.count > 1) {
-            text += separator;
-            text.append(digits + 1, digits + decimal.count);
+            *out++ = separator;
+            copy(digits + 1, decimal.count - 1);
         }
-        text += 'E';
+        *out++ = 'E';
         const int shown = e - 1;
         if (shown < 0) {
-            text += '-';
+            *out++ = '-';
         }
-        text += std::to_string(shown < 0 ? -shown : shown);
+        // |E - 1| stays below 5000 for every extended value: at most four digits.
+        std::array<char, 4> exponentDigits{};
+        int count = 0;
+        int rest = shown < 0 ? -shown : shown;
+        do {
+            exponentDigits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        while (count > 0) {
+            *out++ = exponentDigits[static_cast<std::size_t>(--count)];
+        }
     }
-    return text;
+    return out;
 }
 
 } // namespace
@@ -126,16 +189,26 @@ std::string NumberToText(Extended value) {
 }
 
 std::string NumberToText(Extended value, char separator) {
+    std::string text;
+    AppendNumberText(value, separator, text);
+    return text;
+}
+
+void AppendNumberText(Extended value, char separator, std::string& text) {
     if (value.IsNaN()) {
-        return "NAN";
+        text += "NAN";
+    } else if (value.IsInfinity()) {
+        text += value.IsNegative() ? "-INF" : "INF";
+    } else if (value.IsZero()) {
+        text += '0';
+    } else {
+        // A sign, 15 digits, a separator and at most 15 - 1 zeros, or a sign, "0", a separator,
+        // 3 zeros and 15 digits, or a sign, 15 digits, a separator, "E-" and 4 digits.
+        std::array<char, 40> buffer;
+        const char* end =
+            Layout(ToDecimal(value.Abs()), value.IsNegative(), separator, buffer.data());
+        text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     }
-    if (value.IsInfinity()) {
-        return value.IsNegative() ? "-INF" : "INF";
-    }
-    if (value.IsZero()) {
-        return "0";
-    }
-    return Layout(ToDecimal(value.Abs()), value.IsNegative(), separator);
 }
 
 } // namespace conversion

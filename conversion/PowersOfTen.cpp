@@ -9,10 +9,15 @@ namespace conversion {
 
 namespace {
 
+// Three tables: 10^n for n below kMiddleStep, 10^(kMiddleStep * k) for k below kMiddleCount
+// and 10^(kLargeStep * k) for k below kLargeCount.
 constexpr int kSmallCount = 32;
+constexpr int kMiddleStep = kSmallCount;
 constexpr int kMiddleCount = 16;
-constexpr int kLargeCount = 10;
-constexpr int kLargestPower = 512 * (kLargeCount - 1);
+constexpr int kLargeStep = kMiddleStep * kMiddleCount;
+constexpr int kLargeCount = kPowerOfTenLimit / kLargeStep;
+constexpr int kLargestPower = kLargeStep * (kLargeCount - 1);
+static_assert(kLargeStep * kLargeCount == kPowerOfTenLimit);
 
 struct PowerTable {
     std::array<Extended, kSmallCount> small;   // 10^n, n = 0..31
@@ -20,13 +25,17 @@ struct PowerTable {
     std::array<Extended, kLargeCount> large;   // 10^(512k), k = 0..9
 };
 
-// 10^n = 5^n * 2^n rounded to 64 bits, from 5^n held exactly in base 2^32 (least significant
-// limb first).
+// 5^n is held exactly in limbs of this many bits, least significant limb first.
+constexpr int kLimbBits = 32;
+
+// 10^n = 5^n * 2^n rounded to 64 bits, from 5^n held exactly in limbs.
 Extended RoundPowerOfTen(const std::vector<std::uint32_t>& powerOfFive, int n) {
     const int topLimb = static_cast<int>(powerOfFive.size()) - 1;
-    const int bitLength = topLimb * 32 + 32 - std::countl_zero(powerOfFive[topLimb]);
+    const int bitLength = (topLimb + 1) * kLimbBits - std::countl_zero(powerOfFive[topLimb]);
     // Bit i of the number (0 = least significant).
-    auto bit = [&](int i) { return i < 0 ? 0u : (powerOfFive[i / 32] >> (i % 32)) & 1u; };
+    auto bit = [&](int i) {
+        return i < 0 ? 0u : (powerOfFive[i / kLimbBits] >> (i % kLimbBits)) & 1u;
+    };
     std::uint64_t significand = 0;
     for (int i = 0; i < 64; ++i) {
         significand = (significand << 1) | bit(bitLength - 1 - i);
@@ -48,28 +57,48 @@ Extended RoundPowerOfTen(const std::vector<std::uint32_t>& powerOfFive, int n) {
     return Extended::FromBits(false, biasedExponent, significand);
 }
 
+// Multiplies the exact number held in limbs by 5^count.
+void MultiplyByPowerOfFive(std::vector<std::uint32_t>& number, int count) {
+    // 5^13 is the largest power of five below 2^31: a limb times it, plus a carry, fits in 64
+    // bits.
+    constexpr int kLargestStep = 13;
+    while (count > 0) {
+        const int step = count < kLargestStep ? count : kLargestStep;
+        std::uint64_t factor = 1;
+        for (int i = 0; i < step; ++i) {
+            factor *= 5;
+        }
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : number) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> kLimbBits;
+        }
+        if (carry != 0) {
+            number.push_back(static_cast<std::uint32_t>(carry));
+        }
+        count -= step;
+    }
+}
+
 PowerTable ComputePowerTable() {
     PowerTable table;
     std::vector<std::uint32_t> powerOfFive{1};
-    for (int n = 0; n <= kLargestPower; ++n) {
+    // Every power in the tables is 10^n with n below kSmallCount or a multiple of kMiddleStep,
+    // so 5^n is only needed there.
+    for (int n = 0; n <= kLargestPower;) {
         if (n < kSmallCount) {
             table.small[n] = RoundPowerOfTen(powerOfFive, n);
         }
-        if (n % 32 == 0 && n / 32 < kMiddleCount) {
-            table.middle[n / 32] = RoundPowerOfTen(powerOfFive, n);
+        if (n % kMiddleStep == 0 && n / kMiddleStep < kMiddleCount) {
+            table.middle[n / kMiddleStep] = RoundPowerOfTen(powerOfFive, n);
         }
-        if (n % 512 == 0) {
-            table.large[n / 512] = RoundPowerOfTen(powerOfFive, n);
+        if (n % kLargeStep == 0) {
+            table.large[n / kLargeStep] = RoundPowerOfTen(powerOfFive, n);
         }
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : powerOfFive) {
-            const std::uint64_t product = std::uint64_t{limb} * 5 + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0) {
-            powerOfFive.push_back(static_cast<std::uint32_t>(carry));
-        }
+        const int step = n < kSmallCount ? 1 : kMiddleStep;
+        MultiplyByPowerOfFive(powerOfFive, step);
+        n += step;
     }
     return table;
 }
@@ -86,11 +115,11 @@ Extended PowerOfTen(int n) {
     if (n >= 0 && n < kSmallCount) {
         return table.small[n];
     }
-    if (n > 0 && n % 32 == 0 && n / 32 < kMiddleCount) {
-        return table.middle[n / 32];
+    if (n > 0 && n % kMiddleStep == 0 && n / kMiddleStep < kMiddleCount) {
+        return table.middle[n / kMiddleStep];
     }
-    if (n > 0 && n % 512 == 0 && n <= kLargestPower) {
-        return table.large[n / 512];
+    if (n > 0 && n % kLargeStep == 0 && n <= kLargestPower) {
+        return table.large[n / kLargeStep];
     }
     return Extended::DefaultNaN();
 }
@@ -102,17 +131,17 @@ Extended ScaleByPowerOfTen(Extended value, int n, ExtendedStatus& status) {
     auto apply = [&](Extended power) {
         value = divide ? Divide(value, power, status) : Multiply(value, power, status);
     };
-    if (magnitude / 512 >= kLargeCount) {
+    if (magnitude >= kPowerOfTenLimit) {
         // Outside the supported range: treated as a factor too large for the format.
         apply(Extended::Infinity());
         return value;
     }
-    apply(table.small[magnitude % 32]);
-    if ((magnitude / 32) % 16 != 0) {
-        apply(table.middle[(magnitude / 32) % 16]);
+    apply(table.small[magnitude % kSmallCount]);
+    if ((magnitude / kMiddleStep) % kMiddleCount != 0) {
+        apply(table.middle[(magnitude / kMiddleStep) % kMiddleCount]);
     }
-    if (magnitude / 512 != 0) {
-        apply(table.large[magnitude / 512]);
+    if (magnitude / kLargeStep != 0) {
+        apply(table.large[magnitude / kLargeStep]);
     }
     return value;
 }

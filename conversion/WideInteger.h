@@ -6,8 +6,9 @@
 namespace conversion {
 
 // A 128-bit unsigned integer as two 64-bit halves, with the few operations the extended
-// arithmetic needs. Written with 32-bit and 64-bit integers only, so it means the same on every
-// compiler.
+// arithmetic needs. Every operation is exact integer arithmetic, so it means the same on every
+// compiler; where the compiler has a 128-bit integer type or the processor a 128-by-64-bit
+// division, the product and the quotient use them.
 struct Wide128 {
     std::uint64_t hi = 0;
     std::uint64_t lo = 0;
@@ -41,7 +42,36 @@ inline constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
 inline constexpr std::uint64_t kBase32 = std::uint64_t{1} << 32;
 } // namespace wide_detail
 
+// Portable forms of the two operations that compilers with a 128-bit integer type do natively;
+// both give the same bits, and the tests hold them against each other.
+inline Wide128 MultiplyWidePortable(std::uint64_t a, std::uint64_t b);
+inline std::uint64_t DivideWidePortable(Wide128 dividend, std::uint64_t divisor,
+                                        std::uint64_t& remainder);
+
 inline Wide128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    return MultiplyWidePortable(a, b);
+#endif
+}
+
+inline std::uint64_t DivideWide(Wide128 dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // One divq: dividend.hi < divisor keeps the quotient within 64 bits, so it cannot trap.
+    std::uint64_t quotient = 0;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(remainder)
+            : "a"(dividend.lo), "d"(dividend.hi), [divisor] "rm"(divisor)
+            : "cc");
+    return quotient;
+#else
+    return DivideWidePortable(dividend, divisor, remainder);
+#endif
+}
+
+inline Wide128 MultiplyWidePortable(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t a0 = a & wide_detail::kLow32;
     const std::uint64_t a1 = a >> 32;
     const std::uint64_t b0 = b & wide_detail::kLow32;
@@ -58,7 +88,8 @@ inline Wide128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
 
 // Long division in base 2^32 with a normalized divisor (two quotient digits, each estimated from
 // the top digit of the divisor and corrected at most twice).
-inline std::uint64_t DivideWide(Wide128 dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+inline std::uint64_t DivideWidePortable(Wide128 dividend, std::uint64_t divisor,
+                                        std::uint64_t& remainder) {
     const std::uint64_t v1 = divisor >> 32;
     const std::uint64_t v0 = divisor & wide_detail::kLow32;
     const std::uint64_t u1 = dividend.lo >> 32;

@@ -4,12 +4,13 @@
 #include "ClassicLook.h"
 #include "DisplayConnection.h"
 #include "ErrorBox.h"
-#include "ErrorMessage.h"
 #include "FormReader.h"
 #include "StandardClasses.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
 #include "X11WindowNames.h"
+
+#include "messages/ErrorMessage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -93,7 +94,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-    const QString text = QString::fromStdString(ErrorMessageText(e.what()));
+    const QString text = QString::fromStdString(messages::ErrorMessageText(e.what()));
     ShowErrorBox(title_, text);
 }
 

@@ -1,9 +1,12 @@
 // libFuzzer target: parses any text as a number, formats what it parses and checks that the
-// formatted text is well formed and reads back to the same text.
+// formatted text is well formed and reads back to the same text; and checks that the one
+// conversion entry gives what the raising operations give, its messages quoting every byte.
 
 #include "conversion/ConversionErrors.h"
+#include "conversion/ConvertText.h"
 #include "conversion/NarrowToDouble.h"
 #include "conversion/NumberText.h"
+#include "conversion/TemperatureFormulas.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -61,11 +64,35 @@ void Check(const std::string& text, char separator) {
     }
 }
 
+// The entry's outcome and text against parse, narrow, formula and format done one by one.
+void CheckConversion(const std::string& text, char separator, Direction direction) {
+    std::string expected;
+    Outcome expectedOutcome = Outcome::Converted;
+    try {
+        const double value = NarrowToDouble(NumberFromText(text, separator));
+        const double result =
+            direction == Direction::CelsiusToFahrenheit ? DegreesCToF(value) : DegreesFToC(value);
+        expected = NumberToText(Extended::FromDouble(result), separator);
+    } catch (const EConvertError&) {
+        expectedOutcome = Outcome::NotANumber;
+        expected = "'" + text + "' is not a valid floating point value";
+    } catch (const EOverflow& error) {
+        expectedOutcome = Outcome::Overflow;
+        expected = error.what();
+    }
+    std::string result = "earlier text";
+    if (ConvertText(direction, text, separator, result) != expectedOutcome || result != expected) {
+        Fail("the conversion entry differs from its steps", text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Check(text, '.');
     Check(text, ',');
+    CheckConversion(text, '.', Direction::CelsiusToFahrenheit);
+    CheckConversion(text, ',', Direction::FahrenheitToCelsius);
     return 0;
 }

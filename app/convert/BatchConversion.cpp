@@ -1,38 +1,45 @@
 #include "BatchConversion.h"
 
-#include "conversion/NarrowToDouble.h"
-#include "conversion/NumberText.h"
-#include "conversion/TemperatureFormulas.h"
-#include "forms/ErrorMessage.h"
+#include "messages/ErrorMessage.h"
 
-#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace batch {
 
-Outcome ConvertText(Direction direction, const std::string& text) {
-    using namespace conversion;
-    try {
-        const double value = NarrowToDouble(NumberFromText(text));
-        const double result =
-            direction == Direction::CelsiusToFahrenheit ? DegreesCToF(value) : DegreesFToC(value);
-        return {true, NumberToText(Extended::FromDouble(result))};
-    } catch (const std::exception& error) {
-        return {false, forms::ErrorMessageText(error.what())};
-    }
-}
-
-bool ConvertLines(Direction direction, std::istream& input, std::ostream& output) {
+LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineInput& input,
+                          BufferedOutput& output) {
+    using conversion::Outcome;
     bool allConverted = true;
-    std::string line;
-    while (std::getline(input, line)) {
-        if (!line.empty()) {
-            const Outcome outcome = ConvertText(direction, line);
-            allConverted = allConverted && outcome.ok;
-            output << (outcome.ok ? "" : "error: ") << outcome.text;
+    std::string result; // reused: no allocation per line once it is large enough
+    std::string_view line;
+    LineInput::Result read = LineInput::Result::Line;
+    while ((read = input.Next(line)) == LineInput::Result::Line) {
+        if (line.empty()) {
+            output.Write("\n");
+        } else if (conversion::ConvertText(direction, line, separator, result) ==
+                   Outcome::Converted) {
+            result += '\n';
+            output.Write(result);
+        } else {
+            allConverted = false;
+            output.Write("error: ");
+            output.Write(result);
+            output.Write(messages::ClosingFullStop(result));
+            output.Write("\n");
         }
-        output << '\n' << std::flush;
+        if (output.Failed()) {
+            return LinesOutcome::OutputFailed;
+        }
     }
-    return allConverted;
+    const bool flushed = output.Flush();
+    if (read == LineInput::Result::Failed) {
+        return LinesOutcome::InputFailed;
+    }
+    if (read == LineInput::Result::Stopped || !flushed) {
+        return LinesOutcome::OutputFailed;
+    }
+    return allConverted ? LinesOutcome::AllConverted : LinesOutcome::SomeNotConverted;
 }
 
 } // namespace batch

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <istream>
-#include <ostream>
-#include <string>
+#include "BufferedOutput.h"
+#include "LineInput.h"
+
+#include "conversion/ConvertText.h"
 
 namespace batch {
 
-enum class Direction { CelsiusToFahrenheit, FahrenheitToCelsius };
-
-// One text converted: the converted text, or the error display's text of the failure.
-struct Outcome {
-    bool ok = true;
-    std::string text;
+// How converting the lines of an input came out.
+enum class LinesOutcome {
+    AllConverted,     // every line converted or empty
+    SomeNotConverted, // at least one line was not a number or overflowed
+    InputFailed,      // the input could not be read; the lines before were converted
+    OutputFailed,     // a write failed; converting stopped there
 };
 
-Outcome ConvertText(Direction direction, const std::string& text);
-
-// Converts every line of the input ("\n" ends a line and is not part of it) and writes one line
-// per input line: the converted text, "error: " and the error text, or an empty line for an
-// empty input line. Returns whether every line converted.
-bool ConvertLines(Direction direction, std::istream& input, std::ostream& output);
+// Converts every line of the input and writes one line per input line: the converted text,
+// "error: " and the error display's text of the failure, or an empty line for an empty input
+// line. The output is flushed when the input would make it wait, and at the end.
+LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineInput& input,
+                          BufferedOutput& output);
 
 } // namespace batch

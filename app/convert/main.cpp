@@ -3,55 +3,121 @@
 //   quindrel-convert c2f|f2c TEXT   converts TEXT; exit 0, or 1 with the error on stderr
 //   quindrel-convert c2f|f2c        converts each line of standard input
 //
-// Number text follows the decimal separator of the user's locale, as in the window.
+// Number text follows the decimal separator of the user's locale, as in the window. The exit
+// statuses are in ExitStatus.h.
 
 #include "BatchConversion.h"
+#include "BufferedOutput.h"
+#include "ExitStatus.h"
+#include "LineInput.h"
 
+#include "conversion/ConvertText.h"
 #include "conversion/DecimalSeparator.h"
+#include "messages/ErrorMessage.h"
 
-#include <iostream>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+using batch::ExitStatus;
+using conversion::Direction;
 
-std::optional<batch::Direction> ParseDirection(const std::string& word) {
+std::optional<Direction> ParseDirection(std::string_view word) {
     if (word == "c2f") {
-        return batch::Direction::CelsiusToFahrenheit;
+        return Direction::CelsiusToFahrenheit;
     }
     if (word == "f2c") {
-        return batch::Direction::FahrenheitToCelsius;
+        return Direction::FahrenheitToCelsius;
     }
     return std::nullopt;
+}
+
+// Writes a message line to standard error; there is nowhere to report it if that fails.
+void Complain(std::string_view message, std::string_view detail = {}) {
+    std::string line(message);
+    line += detail;
+    line += '\n';
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const ssize_t written = write(STDERR_FILENO, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+ExitStatus OutputFailed(int error) {
+    Complain("quindrel-convert: cannot write standard output: ", std::strerror(error));
+    return batch::kExitOutputFailed;
+}
+
+ExitStatus ConvertArgument(Direction direction, char separator, std::string_view text) {
+    if (text.empty()) {
+        return batch::kExitConverted;
+    }
+    std::string result;
+    if (conversion::ConvertText(direction, text, separator, result) !=
+        conversion::Outcome::Converted) {
+        Complain(result, messages::ClosingFullStop(result));
+        return batch::kExitNotConverted;
+    }
+    batch::BufferedOutput output(STDOUT_FILENO);
+    output.Write(result);
+    output.Write("\n");
+    return output.Flush() ? batch::kExitConverted : OutputFailed(output.Error());
+}
+
+ExitStatus ConvertStandardInput(Direction direction, char separator) {
+    batch::BufferedOutput output(STDOUT_FILENO);
+    // Waiting for input is the moment to pass on what is converted: a program that writes a
+    // line and waits for its answer gets it.
+    batch::LineInput input(STDIN_FILENO, [&output] { return output.Flush(); });
+    switch (batch::ConvertLines(direction, separator, input, output)) {
+    case batch::LinesOutcome::AllConverted:
+        return batch::kExitConverted;
+    case batch::LinesOutcome::SomeNotConverted:
+        return batch::kExitNotConverted;
+    case batch::LinesOutcome::InputFailed:
+        Complain("quindrel-convert: cannot read standard input: ", std::strerror(input.Error()));
+        return batch::kExitInputFailed;
+    case batch::LinesOutcome::OutputFailed:
+        break;
+    }
+    return OutputFailed(output.Error());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const std::optional<batch::Direction> direction =
+    // A pipe whose reader has gone is a write failure like any other, reported and given its
+    // exit status, not a death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::optional<Direction> direction =
         argc == 2 || argc == 3 ? ParseDirection(argv[1]) : std::nullopt;
     if (!direction) {
-        std::cerr << "usage: quindrel-convert c2f|f2c [TEXT]\n";
-        return kExitUsage;
+        Complain("usage: quindrel-convert c2f|f2c [TEXT]");
+        return batch::kExitUsage;
     }
     conversion::ReadDecimalSeparatorFromLocale();
-
-    if (argc == 2) {
-        return batch::ConvertLines(*direction, std::cin, std::cout) ? 0 : kExitFailure;
+    const char separator = conversion::DecimalSeparator();
+    try {
+        return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
+                         : ConvertStandardInput(*direction, separator);
+    } catch (const std::bad_alloc&) {
+        // Only a line too long for the memory there is gets here.
+        Complain("quindrel-convert: cannot read standard input: a line is too long to hold in "
+                 "memory");
+        return batch::kExitInputFailed;
     }
-    const std::string text = argv[2];
-    if (text.empty()) {
-        return 0;
-    }
-    const batch::Outcome outcome = batch::ConvertText(*direction, text);
-    if (!outcome.ok) {
-        std::cerr << outcome.text << '\n';
-        return kExitFailure;
-    }
-    std::cout << outcome.text << '\n';
-    return 0;
 }

@@ -1,10 +1,11 @@
 // Whole conversions (parse, formula, format) on a fixed mix of inputs, side by side with glibc's
 // strtold + snprintf("%.15Lg") on the same inputs; prints how many times faster ours is.
-// A second benchmark parses digit runs of growing length to show the time is linear in it.
+// A second benchmark parses digit runs of growing length to show the time is linear in it. A
+// third pair prices an invalid text reported by an exception against one reported by a value.
 
-#include "conversion/NarrowToDouble.h"
+#include "conversion/ConversionErrors.h"
+#include "conversion/ConvertText.h"
 #include "conversion/NumberText.h"
-#include "conversion/TemperatureFormulas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,11 +45,12 @@ const std::vector<std::string> kInputs = {
 
 void Ours(benchmark::State& state) {
     std::size_t bytes = 0;
+    std::string text;
     for (auto _ : state) {
         for (std::size_t i = 0; i < kInputs.size(); ++i) {
-            const double value = NarrowToDouble(NumberFromText(kInputs[i], '.'));
-            const double result = i % 2 == 0 ? DegreesCToF(value) : DegreesFToC(value);
-            const std::string text = NumberToText(Extended::FromDouble(result), '.');
+            const Direction direction =
+                i % 2 == 0 ? Direction::CelsiusToFahrenheit : Direction::FahrenheitToCelsius;
+            ConvertText(direction, kInputs[i], '.', text);
             bytes += text.size();
             benchmark::DoNotOptimize(text.data());
         }
@@ -95,8 +97,41 @@ void ParseLength(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Invalid texts as a batch of lines has them: the failure raised and caught, or returned.
+const std::vector<std::string> kInvalid = {"abc", "1.2.3", "--5", "12x", "1,5", "36.6C"};
+
+void InvalidRaised(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& text : kInvalid) {
+            try {
+                benchmark::DoNotOptimize(NumberFromText(text, '.'));
+            } catch (const EConvertError& error) {
+                bytes += std::string(error.what()).size();
+            }
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kInvalid.size()));
+}
+
+void InvalidReturned(benchmark::State& state) {
+    std::size_t bytes = 0;
+    std::string message;
+    for (auto _ : state) {
+        for (const std::string& text : kInvalid) {
+            ConvertText(Direction::CelsiusToFahrenheit, text, '.', message);
+            bytes += message.size();
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kInvalid.size()));
+}
+
 BENCHMARK(Ours);
 BENCHMARK(Glibc);
+BENCHMARK(InvalidRaised);
+BENCHMARK(InvalidReturned);
 BENCHMARK(ParseLength)->RangeMultiplier(4)->Range(16, 1 << 16)->Complexity(benchmark::oN);
 
 // Keeps the items per second of the two whole-conversion benchmarks.

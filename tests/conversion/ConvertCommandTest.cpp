@@ -22,12 +22,18 @@ struct Conversion {
     char separator = '.';
 };
 
-// Runs the command with the source text in the direction's source box.
-FakeConversionWindow Convert(Direction direction, const std::string& source) {
+// A window with the source text in the direction's source box and "unchanged" in the other.
+FakeConversionWindow WindowWith(Direction direction, const std::string& source) {
     FakeConversionWindow window;
     window.radioButton1Checked = direction == CToF;
     (direction == CToF ? window.edit1 : window.edit2) = source;
     (direction == CToF ? window.edit2 : window.edit1) = "unchanged";
+    return window;
+}
+
+// Runs the command on such a window.
+FakeConversionWindow Convert(Direction direction, const std::string& source) {
+    FakeConversionWindow window = WindowWith(direction, source);
     RunConversion(window);
     return window;
 }
@@ -97,6 +103,11 @@ struct Failure {
     char separator = '.';
 };
 
+const std::string kOverflow = "Floating point overflow";
+std::string NotANumber(const std::string& text) {
+    return "'" + text + "' is not a valid floating point value";
+}
+
 class ConvertCommandFailures : public ::testing::TestWithParam<Failure> {
 protected:
     void TearDown() override { SetDecimalSeparator('.'); }
@@ -105,19 +116,19 @@ protected:
 TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
     const Failure& param = GetParam();
     SetDecimalSeparator(param.separator);
+    FakeConversionWindow window = WindowWith(param.direction, param.source);
     try {
-        Convert(param.direction, param.source);
-        FAIL() << "converted \"" << param.source << "\"";
+        RunConversion(window);
+        ADD_FAILURE() << "converted \"" << param.source << "\"";
     } catch (const EConvertError& error) {
+        EXPECT_NE(param.message, kOverflow) << "EConvertError for an overflow";
         EXPECT_EQ(error.what(), param.message);
     } catch (const EOverflow& error) {
+        EXPECT_EQ(param.message, kOverflow);
         EXPECT_EQ(error.what(), param.message);
     }
-}
-
-const std::string kOverflow = "Floating point overflow";
-std::string NotANumber(const std::string& text) {
-    return "'" + text + "' is not a valid floating point value";
+    EXPECT_EQ(param.direction == CToF ? window.edit2 : window.edit1, "unchanged");
+    EXPECT_EQ(window.writes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,6 +41,79 @@ expect "good lines" 0 "32${nl}212$nl" "" -- "$tool" c2f
 input=/dev/null
 expect "no lines" 0 "" "" -- "$tool" c2f
 
+# Many lines of different lengths, so that lines cross the boundaries of the blocks read.
+awk 'BEGIN { for (i = 0; i < 100000; i++) printf "%0" i % 41 + 1 "d\n", 5 }' >"$work/many"
+if ! "$tool" c2f <"$work/many" | cmp -s - <(yes 41 | head -n 100000); then
+    echo "FAIL: many lines: the output is not one 41 per line"
+    failures=$((failures + 1))
+fi
+
+# Long lines are converted or quoted whole.
+{ head -c 3000000 /dev/zero | tr '\0' 0; echo 5; head -c 3000000 /dev/zero | tr '\0' x; echo; } >"$work/long"
+{ echo 41; printf "error: '"; head -c 3000000 /dev/zero | tr '\0' x; echo "' is not a valid floating point value."; } >"$work/long.expected"
+"$tool" c2f <"$work/long" >"$work/out"
+if [[ $? != 1 ]] || ! cmp -s "$work/out" "$work/long.expected"; then
+    echo "FAIL: long lines: not converted or not quoted whole"
+    failures=$((failures + 1))
+fi
+
+# NUL bytes are quoted byte for byte, and the message goes on after them.
+printf '1.\0002\n5\n' >"$work/nul"
+printf "error: '1.\\0002' is not a valid floating point value.\\n41\\n" >"$work/nul.expected"
+"$tool" c2f <"$work/nul" >"$work/out"
+if [[ $? != 1 ]] || ! cmp -s "$work/out" "$work/nul.expected"; then
+    echo "FAIL: NUL line: stdout [$(cat -A "$work/out")]"
+    failures=$((failures + 1))
+fi
+
+# Standard input or output that fails: a message on standard error and a status of its own.
+# expect_failure NAME EXPECTED-EXIT EXPECTED-STDERR-PATTERN SCRIPT (run by bash, the tool as $1)
+expect_failure() {
+    local name=$1 code=$2 pattern=$3 script=$4
+    bash -c "$script" _ "$tool" 2>"$work/err"
+    local actual=$?
+    if [[ $actual != "$code" || $(cat "$work/err") != $pattern ]]; then
+        echo "FAIL: $name: exit $actual, stderr [$(cat -A "$work/err")]"
+        failures=$((failures + 1))
+    fi
+}
+write_error="quindrel-convert: cannot write standard output: ?*"
+read_error="quindrel-convert: cannot read standard input: ?*"
+expect_failure "text to a full disk" 4 "$write_error" '"$1" c2f 100 >/dev/full'
+expect_failure "lines to a full disk" 4 "$write_error" "\"\$1\" c2f <'$work/good' >/dev/full"
+expect_failure "text to a closed stdout" 4 "$write_error" '"$1" c2f 100 >&-'
+expect_failure "lines to a closed stdout" 4 "$write_error" "\"\$1\" c2f <'$work/good' >&-"
+# A reader that has gone is a failed write, whether SIGPIPE is ignored or not; the tool stops
+# there, endless input or not.
+expect_failure "reader gone, SIGPIPE ignored" 4 "$write_error" \
+    'trap "" PIPE; yes 5 2>/dev/null | timeout 60 "$1" c2f | head -n 1 >/dev/null; exit ${PIPESTATUS[1]}'
+expect_failure "reader gone" 4 "$write_error" \
+    'yes 5 | timeout 60 "$1" c2f | head -n 1 >/dev/null; exit ${PIPESTATUS[1]}'
+expect_failure "directory as stdin" 3 "$read_error" "\"\$1\" c2f <'$work' >/dev/null"
+expect_failure "closed stdin" 3 "$read_error" '"$1" c2f <&- >/dev/null'
+# A line longer than the memory there is: a message and status 3, not an abort. (Not where the
+# tool cannot start under a memory limit at all, as under AddressSanitizer.)
+if (ulimit -v 100000 && "$tool" c2f 1 >/dev/null 2>&1); then
+    expect_failure "line beyond memory" 3 "$read_error" \
+        'ulimit -v 100000; head -c 200000000 /dev/zero | "$1" c2f >/dev/null'
+fi
+
+# A coprocess that writes one line and waits gets its answer at once.
+coproc converter { "$tool" c2f; }
+converter_pid=$converter_PID # bash unsets converter_PID once the coprocess has ended
+answers=""
+for value in 100 37; do
+    echo "$value" >&"${converter[1]}"
+    IFS= read -r -t 20 answer <&"${converter[0]}" && answers+="$answer "
+done
+eval "exec ${converter[1]}>&-"
+wait "$converter_pid"
+status=$?
+if [[ $answers != "212 98.6 " || $status != 0 ]]; then
+    echo "FAIL: coprocess: answers [$answers], exit $status"
+    failures=$((failures + 1))
+fi
+
 # The decimal separator follows the user's locale: LC_ALL, then LC_NUMERIC, then LANG.
 # glibc's newlocale keeps the LOCPATH list it builds (not freed at exit); under LeakSanitizer
 # that one allocation is not ours.

@@ -1,4 +1,4 @@
-#include "forms/ErrorMessage.h"
+#include "messages/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ struct Case {
 class ErrorMessageText : public testing::TestWithParam<Case> {};
 
 TEST_P(ErrorMessageText, AppendsAFullStopOnlyAfterCharactersAboveTheFullStop) {
-    EXPECT_EQ(forms::ErrorMessageText(GetParam().message), GetParam().shown);
+    EXPECT_EQ(messages::ErrorMessageText(GetParam().message), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

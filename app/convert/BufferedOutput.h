@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace batch {
+
+// Writes to a file descriptor through a large buffer. The first failed write ends all writing:
+// later texts are dropped and Failed() stays true.
+class BufferedOutput {
+public:
+    explicit BufferedOutput(int descriptor);
+
+    void Write(std::string_view text) {
+        if (text.size() <= kSize - used_) {
+            std::memcpy(buffer_.get() + used_, text.data(), text.size());
+            used_ += text.size();
+        } else {
+            WriteLarge(text);
+        }
+    }
+
+    // Writes out what is buffered; false once any write has failed.
+    bool Flush();
+
+    bool Failed() const { return error_ != 0; }
+    // The errno of the failed write.
+    int Error() const { return error_; }
+
+private:
+    static constexpr std::size_t kSize = 256 * 1024;
+
+    void WriteLarge(std::string_view text);
+    void WriteAll(const char* data, std::size_t size);
+
+    int descriptor_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    int error_ = 0;
+};
+
+} // namespace batch
