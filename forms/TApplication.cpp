@@ -6,6 +6,7 @@
 #include "ErrorMessage.h"
 #include "FormReader.h"
 #include "StandardClasses.h"
+#include "StoredPicture.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
 #include "X11WindowNames.h"
@@ -45,8 +46,9 @@ void TApplication::Initialize() {
     }
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
-    // The format named: no probing of every image reader at start.
-    icon_ = QIcon(QPixmap(QStringLiteral(":/MAINICON"), "ICO"));
+    // Read without the image format plugins: loading them would cost the start more than
+    // the icon itself.
+    icon_ = QIcon(QPixmap::fromImage(ReadStoredIcon(QStringLiteral(":/MAINICON"))));
     QApplication::setWindowIcon(icon_);
     RegisterStandardClasses();
     InstallAccessibleRoles();
