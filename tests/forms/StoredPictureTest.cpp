@@ -43,6 +43,22 @@ TEST(StoredPictureTest, BitmapReadsAsTheToolkitReadsIt) {
                      ReadWithPlugins(path, nullptr));
 }
 
+// An icon with an alpha channel, as the toolkit's icon writer makes them (32 bits a pixel),
+// reads back as the picture written (the plugin's reading rounds through premultiplied
+// colours, so the picture itself is the reference).
+TEST(StoredPictureTest, IconWithAlphaReadsBackAsWritten) {
+    QImage picture(20, 12, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgba(x * 12, y * 20, 200, x < 3 ? 0 : 40 + x * 10));
+        }
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("quindrel-alpha.ico"));
+    ASSERT_TRUE(picture.save(path, "ICO"));
+    ExpectSamePixels(forms::ReadStoredIcon(path), picture);
+    QFile::remove(path);
+}
+
 // Damaged icon files give a null image, never a crash or a read past the data.
 TEST(StoredPictureTest, DamagedIconsGiveNoPicture) {
     QFile file(resources + QStringLiteral("/MAINICON.ico"));
@@ -65,6 +81,12 @@ TEST(StoredPictureTest, DamagedIconsGiveNoPicture) {
         out.write(data);
         out.close();
         EXPECT_TRUE(forms::ReadStoredIcon(path).isNull()) << data.size() << " bytes";
+        // The same bytes as a bitmap file: no picture either, and no crash.
+        const QString bitmapPath = QDir::temp().filePath(QStringLiteral("quindrel-damaged.bmp"));
+        QFile::remove(bitmapPath);
+        QFile::copy(path, bitmapPath);
+        EXPECT_TRUE(forms::ReadStoredPicture(bitmapPath).isNull()) << data.size() << " bytes";
+        QFile::remove(bitmapPath);
         QFile::remove(path);
     }
 }
