@@ -82,8 +82,11 @@ void TApplication::ApplyTitleToMainForm() {
 void TApplication::Run() {
     if (mainForm_) {
         QuitOnTerminationSignals();
-        mainForm_->show();
+        // The window exists before it is shown, so that the window manager reads its
+        // names once, when it maps the window, and is not told of new ones while it does.
+        mainForm_->winId();
         ApplyTitleToMainForm();
+        mainForm_->show();
         QApplication::exec();
     }
     delete mainForm_;
