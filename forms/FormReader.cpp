@@ -5,6 +5,7 @@
 #include "EventHandler.h"
 #include "Screen.h"
 #include "StoredFont.h"
+#include "StoredPicture.h"
 #include "StoredProperties.h"
 #include "SystemColors.h"
 #include "TForm.h"
@@ -533,7 +534,7 @@ private:
             value = p.value.items;
             break;
         case Value::Kind::Image: {
-            const QImage image(p.value.text);
+            const QImage image = ReadStoredPicture(p.value.text);
             if (image.isNull()) {
                 Fail(p.line, QStringLiteral("cannot read the picture %1").arg(p.value.text));
             }

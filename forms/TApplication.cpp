@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "FormReader.h"
 #include "StandardClasses.h"
+#include "StoredPicture.h"
 #include "TForm.h"
 #include "TerminationSignals.h"
 #include "X11WindowNames.h"
@@ -47,8 +48,9 @@ void TApplication::Initialize() {
     }
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
-    // The format named: no probing of every image reader at start.
-    icon_ = QIcon(QPixmap(QStringLiteral(":/MAINICON"), "ICO"));
+    // Read without the image format plugins: loading them would cost the start more than
+    // the icon itself.
+    icon_ = QIcon(QPixmap::fromImage(ReadStoredIcon(QStringLiteral(":/MAINICON"))));
     QApplication::setWindowIcon(icon_);
     RegisterStandardClasses();
     InstallAccessibleRoles();
@@ -82,8 +84,11 @@ void TApplication::ApplyTitleToMainForm() {
 void TApplication::Run() {
     if (mainForm_) {
         QuitOnTerminationSignals();
-        mainForm_->show();
+        // The window exists before it is shown, so that the window manager reads its
+        // names once, when it maps the window, and is not told of new ones while it does.
+        mainForm_->winId();
         ApplyTitleToMainForm();
+        mainForm_->show();
         BeginLoopOnDisplay();
         QApplication::exec();
         EndLoopOnDisplay();
