@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms {
@@ -179,6 +180,19 @@ void TForm::ApplyAnchors() {
 void TForm::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
     ApplyAnchors();
+    if (!exposed_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !exposed_ &&
+        windowHandle()->isExposed()) {
+        // From now on the window is on the screen: the state it was launched in is settled.
+        exposed_ = true;
+        windowHandle()->removeEventFilter(this);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 bool TForm::viewportEvent(QEvent* event) {
@@ -192,8 +206,10 @@ bool TForm::viewportEvent(QEvent* event) {
 
 void TForm::changeEvent(QEvent* event) {
     QScrollArea::changeEvent(event);
+    // A maximize asked for at launch (by the program, or by the window manager's rule for it,
+    // before the window first shows) is honoured; every later one is undone.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
-        !(windowFlags() & Qt::WindowMaximizeButtonHint)) {
+        !(windowFlags() & Qt::WindowMaximizeButtonHint) && exposed_) {
         QTimer::singleShot(0, this,
                            [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     }
