@@ -50,7 +50,9 @@ private:
         caught_.text = box->Text();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("ErrorBoxText"))) {
             caught_.format = label->textFormat();
-            caught_.shownText = label->text().remove(QChar(0x200B));
+            // Without the invisible marks for line breaking and isolated runs.
+            caught_.shownText =
+                label->text().remove(QChar(0x200B)).remove(QChar(0x2068)).remove(QChar(0x2069));
         }
         for (QLabel* label : box->findChildren<QLabel*>()) {
             caught_.hasIcon = caught_.hasIcon || !label->pixmap().isNull();
