@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 namespace forms {
@@ -180,19 +179,6 @@ void TForm::ApplyAnchors() {
 void TForm::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
     ApplyAnchors();
-    if (!exposed_ && windowHandle()) {
-        windowHandle()->installEventFilter(this);
-    }
-}
-
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !exposed_ &&
-        windowHandle()->isExposed()) {
-        // From now on the window is on the screen: the state it was launched in is settled.
-        exposed_ = true;
-        windowHandle()->removeEventFilter(this);
-    }
-    return QScrollArea::eventFilter(watched, event);
 }
 
 bool TForm::viewportEvent(QEvent* event) {
@@ -207,9 +193,14 @@ bool TForm::viewportEvent(QEvent* event) {
 void TForm::changeEvent(QEvent* event) {
     QScrollArea::changeEvent(event);
     // A maximize asked for at launch (by the program, or by the window manager's rule for it,
-    // before the window first shows) is honoured; every later one is undone.
+    // before the window is mapped) is honoured; every later one is undone. The launch is
+    // over at the first activation: a window manager reports the state it maps a window in
+    // before it gives it the focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        launched_ = true;
+    }
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
-        !(windowFlags() & Qt::WindowMaximizeButtonHint) && exposed_) {
+        !(windowFlags() & Qt::WindowMaximizeButtonHint) && launched_) {
         QTimer::singleShot(0, this,
                            [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     }

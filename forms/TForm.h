@@ -66,9 +66,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // A form without the maximize border icon refuses to be maximized, also by window
     // managers that offer maximizing regardless of the window's hints, once it is on the
-    // screen; a maximize asked for at launch, before it first shows, is honoured.
+    // screen; a maximize asked for at launch, before its first activation, is honoured.
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A control anchored to the right or bottom edge, with its stored distance to it.
@@ -89,7 +88,7 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     QList<Anchored> anchored_;
-    bool exposed_ = false; // the window has been on the screen
+    bool launched_ = false; // the window has been active
 };
 
 } // namespace forms

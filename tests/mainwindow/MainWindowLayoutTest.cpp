@@ -236,8 +236,8 @@ TEST(MainWindowLayoutTest, SmallClientAreaScrollsInStepsOfEightPixels) {
 TEST(MainWindowLayoutTest, OpensMaximizedWhenAskedAtLaunchButRefusesLaterMaximizes) {
     const auto launchedMaximized = ReadForm1();
     launchedMaximized->showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(launchedMaximized.get()));
-    QTest::qWait(50);
+    launchedMaximized->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(launchedMaximized.get()));
     EXPECT_TRUE(launchedMaximized->windowState() & Qt::WindowMaximized);
     launchedMaximized->showNormal();
     QTest::qWait(50);
@@ -247,7 +247,8 @@ TEST(MainWindowLayoutTest, OpensMaximizedWhenAskedAtLaunchButRefusesLaterMaximiz
 
     const auto form = ReadForm1();
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->showMaximized();
     QTest::qWait(50);
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
