@@ -193,6 +193,9 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
     layout->addWidget(icon, 0, 0);
     layout->addWidget(scroller, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(buttons, 1, 0, 1, 2);
+    // Width beyond the message's goes right of it; the text stays beside the icon.
+    icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     okButton_->setFocus();
 }
