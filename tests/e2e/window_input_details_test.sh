@@ -103,6 +103,7 @@ xdotool mousemove 1000 740
 # has the same size in both (an elided caption is narrower).
 title_text_size() { # window screenshot
     local x y width top
+    [[ -n "$1" ]] || return 1
     client_origin "$1"
     x=$cx
     y=$cy
@@ -125,12 +126,14 @@ echo "reference title text: $reference_size"
 
 xdotool windowactivate --sync "$window"
 client_origin "$window"
-# The shortest message the window shows: "Floating point overflow." ("E" cannot be typed).
-printf '1E5000' | xclip -selection clipboard -i >/dev/null 2>&1
+# The shortest message the window shows: "Floating point overflow." ("E" cannot be typed),
+# converting from Celsius (a click in the middle of RadioButton1).
+xdotool mousemove $((cx + 61)) $((cy + 83)) click 1
+printf '1E400' | xclip -selection clipboard -i >/dev/null 2>&1
 xdotool key alt+c shift+Insert
 xdotool mousemove $((cx + convert_button[0])) $((cy + convert_button[1])) click 1
 box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1)
-wait_until 50 bash -c "xdotool getactivewindow | grep -qx $box"
+[[ -n "$box" ]] && wait_until 50 bash -c "xdotool getactivewindow | grep -qx $box"
 import -window root "$WORKDIR/error-box-caption.png"
 expect "error box caption shown whole" "$(title_text_size "$box" "$WORKDIR/error-box-caption.png")" \
     "$reference_size"
