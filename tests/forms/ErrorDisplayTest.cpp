@@ -70,6 +70,27 @@ TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     EXPECT_TRUE(screen.contains(box.okButton));
 }
 
+// Of a quote of ten million characters the box shows the beginning and the end, saying how
+// much it leaves out; the message itself, as Ctrl+C copies it, quotes the whole text.
+TEST(ErrorDisplayTest, VeryLongQuoteShowsItsEndsAndKeepsTheWholeMessage) {
+    const std::string quote = std::string(10'000'000, '0') + "1.2.3";
+    const std::string message = "'" + quote + "' is not a valid floating point value";
+    MessageBoxCatcher catcher;
+    forms::Application->ShowException(std::runtime_error(message));
+    const CaughtMessageBox& box = catcher.Caught();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, QString::fromStdString(message + "."));
+    EXPECT_TRUE(
+        box.shownText.startsWith(QStringLiteral("'") + QString(5000, QLatin1Char('0')) +
+                                 QStringLiteral(" \u2026 (9990005 characters not shown) \u2026 ")))
+        << box.shownText.left(5100).toStdString();
+    EXPECT_TRUE(
+        box.shownText.endsWith(QStringLiteral("01.2.3' is not a valid floating point value.")));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box.geometry));
+    EXPECT_TRUE(screen.contains(box.okButton));
+}
+
 TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
     forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), QStringLiteral("<b>x</b>."));
     box.show();
