@@ -44,6 +44,11 @@ private:
         if (!box || !box->isVisible()) {
             return;
         }
+        // What the box shows once it is active, as the user meets it (or after 200 ms).
+        if (!box->isActiveWindow() && ++pollsBeforeActive_ < 40) {
+            return;
+        }
+        pollsBeforeActive_ = 0;
         caught_ = {};
         caught_.shown = true;
         caught_.caption = box->windowTitle();
@@ -72,4 +77,5 @@ private:
     QTimer timer_;
     CaughtMessageBox caught_;
     int count_ = 0;
+    int pollsBeforeActive_ = 0;
 };
