@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
@@ -136,21 +137,31 @@ const Behaviour behaviours[] = {
 
 INSTANTIATE_TEST_SUITE_P(Form1, WindowBehaviourTest, ::testing::ValuesIn(behaviours));
 
+// The box's own context menu, opened as a right click opens it: Paste inserts the clipboard
+// text unfiltered, a short one and one longer than the toolkit's default limit alike.
 TEST(WindowBehaviourExtraTest, PasteFromTheContextMenuIsNotFiltered) {
-    QApplication::clipboard()->setText(QStringLiteral("a+b c"));
-    WindowDriver window;
-    forms::TEdit* box = window.Form().Edit2;
-    QTest::mouseClick(box, Qt::LeftButton);
-    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) {
-            paste = action;
+    for (const QString& clipboard :
+         {QStringLiteral("a+b c"), QString(70000, QLatin1Char('9')) + QStringLiteral("a+b c")}) {
+        QApplication::clipboard()->setText(clipboard);
+        WindowDriver window;
+        forms::TEdit* box = window.Form().Edit2;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     box->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(box, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) {
+                paste = action;
+            }
         }
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        EXPECT_EQ(box->text(), clipboard);
     }
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    EXPECT_EQ(box->text(), QStringLiteral("a+b c"));
 }
 
 TEST(WindowBehaviourExtraTest, TextCommittedByAnInputMethodIsNotFiltered) {
