@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -20,6 +22,91 @@ namespace forms {
 
 namespace {
 
+// How much of a very long quotation the box shows: this many characters of its beginning and
+// as many of its end. Ctrl+C and assistive technology get the whole text.
+constexpr qsizetype shownQuoteEnd = 5000;
+
+bool IsParagraphSeparator(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\n' || u == u'\r' || (u >= 0x1C && u <= 0x1E) || u == 0x85 || u == 0x2029;
+}
+
+bool IsIsolateInitiator(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x2066 || u == 0x2067 || u == 0x2068; // LRI, RLI, FSI
+}
+
+constexpr QChar firstStrongIsolate(0x2068);
+constexpr QChar popDirectionalIsolate(0x2069);
+
+// One paragraph of user text as an isolated run: whatever direction controls it holds, they
+// reorder it alone, never the text around it. Isolates it leaves open are closed after it,
+// and isolate ends it has in excess close isolates of our own, opened for them beforehand.
+QString IsolatedParagraph(QStringView paragraph) {
+    qsizetype open = 0;
+    qsizetype excessEnds = 0;
+    for (const QChar c : paragraph) {
+        if (IsIsolateInitiator(c)) {
+            ++open;
+        } else if (c == popDirectionalIsolate) {
+            open > 0 ? --open : ++excessEnds;
+        }
+    }
+    QString isolated(excessEnds + 1, firstStrongIsolate);
+    isolated.append(paragraph);
+    isolated.append(QString(open + 1, popDirectionalIsolate));
+    return isolated;
+}
+
+// User text for display: each paragraph isolated (the bidirectional algorithm treats each
+// paragraph on its own).
+QString Isolated(QStringView text) {
+    QString result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || IsParagraphSeparator(text[i])) {
+            result += IsolatedParagraph(text.mid(start, i - start));
+            if (i < text.size()) {
+                result += text[i];
+            }
+            start = i + 1;
+        }
+    }
+    return result;
+}
+
+// The quoted user text as shown: isolated; when it is very long, its beginning and its end
+// with the number of characters left out between them.
+QString ShownQuote(QStringView quote) {
+    if (quote.size() <= 2 * shownQuoteEnd + 100) {
+        return Isolated(quote);
+    }
+    qsizetype headEnd = shownQuoteEnd;
+    if (quote[headEnd - 1].isHighSurrogate()) {
+        --headEnd;
+    }
+    qsizetype tailStart = quote.size() - shownQuoteEnd;
+    if (quote[tailStart].isLowSurrogate()) {
+        ++tailStart;
+    }
+    return Isolated(quote.left(headEnd)) +
+           QStringLiteral(" \u2026 (%1 characters not shown) \u2026 ").arg(tailStart - headEnd) +
+           Isolated(quote.mid(tailStart));
+}
+
+// The message as shown: the user's text it quotes (between its first and its last
+// apostrophe) as an isolated run, so that the message reads in order whatever the quoted
+// text holds.
+QString ShownMessage(const QString& text) {
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open < 0 || close <= open) {
+        return text;
+    }
+    return text.left(open + 1) + ShownQuote(QStringView(text).mid(open + 1, close - open - 1)) +
+           text.mid(close);
+}
+
 // The text with an invisible break opportunity (zero-width space) inside every run of more
 // than 32 characters without a space, so that word wrapping can break it.
 QString Breakable(const QString& text) {
@@ -30,13 +117,26 @@ QString Breakable(const QString& text) {
     for (const QChar c : text) {
         if (c.isSpace()) {
             run = 0;
-        } else if (++run > longestRun) {
+        } else if (++run > longestRun && !c.isLowSurrogate()) {
             result += QChar(0x200B);
             run = 1;
         }
         result += c;
     }
     return result;
+}
+
+// The width a title bar needs to show the caption whole: the caption in a bold title font
+// of the desktop's size (at least the box's own), and room for the title bar's icon and its
+// three buttons, each about a line high, with their margins.
+int CaptionRoom(const QString& caption, const QFont& boxFont) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (QFontInfo(font).pixelSize() < QFontInfo(boxFont).pixelSize()) {
+        font = boxFont;
+    }
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(caption) + 4 * (metrics.height() + 8) + 16;
 }
 
 } // namespace
@@ -55,7 +155,8 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
         style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* message = new QLabel(Breakable(text));
+    const QString shown = Breakable(ShownMessage(text));
+    auto* message = new QLabel(shown);
     message->setObjectName(QStringLiteral("ErrorBoxText"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
@@ -66,7 +167,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
     const QRect screen =
         (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QFontMetrics metrics(message->font());
-    const int naturalWidth = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, text).width();
+    const int naturalWidth = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, shown).width();
     const int textWidth = std::clamp(naturalWidth + 4, 60, std::max(200, screen.width() / 2));
     const int textHeight = message->heightForWidth(textWidth);
     const int maxTextHeight = std::max(40, screen.height() / 2);
@@ -83,13 +184,18 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setCenterButtons(true);
+    // However short the message, the box is wide enough for its caption in the title bar.
+    buttons->setMinimumWidth(CaptionRoom(caption, font()));
     okButton_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(icon, 0, 0);
-    layout->addWidget(scroller, 0, 1);
+    layout->addWidget(scroller, 0, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(buttons, 1, 0, 1, 2);
+    // Width beyond the message's goes right of it; the text stays beside the icon.
+    icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     okButton_->setFocus();
 }

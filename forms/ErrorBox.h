@@ -8,10 +8,14 @@ class QAbstractButton;
 namespace forms {
 
 // The error display's message box: the application title as caption, the error icon, the
-// message as plain text and one "OK" button. A long message wraps, also inside long runs
-// without spaces, and scrolls when it is taller than the screen allows, so that the box and
-// its button stay on the screen. Ctrl+C copies caption, text and button as plain text, as
-// classic message boxes do.
+// message as plain text and one "OK" button; the box is at least wide enough for a title
+// bar to show its whole caption. A long message wraps, also inside long runs without
+// spaces, and scrolls when it is taller than the screen allows, so that the box and its
+// button stay on the screen. The user text a message quotes (between its first and last
+// apostrophe) is shown as an isolated run, so that direction controls in it never reorder
+// the rest of the message; of a very long quote the box shows the beginning and the end.
+// Ctrl+C copies caption, the exact text and button as plain text, as classic message boxes
+// do.
 class ErrorBox : public QDialog {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "EventHandler.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace forms {
@@ -10,9 +11,9 @@ namespace forms {
 // to its OnKeyPress handler, which may discard it by setting it to 0; a character that
 // passes is typed: a printable one is inserted, Backspace deletes, a control character does
 // what a classic edit box does with it (Ctrl+C copies, ...). Keys that type no character edit
-// as usual. Text that arrives otherwise
+// as usual; Up and Down move the caret like Left and Right. Text that arrives otherwise
 // (paste from the context menu, Shift+Insert, an input method) is not filtered. A right
-// click that gives it the focus selects its whole text.
+// click that gives it the focus selects its whole text. The box holds text of any length.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
@@ -30,9 +31,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void TypeCharacter(char key);
+    // Pastes the clipboard's (or the selection's) text over the selection or at the caret.
+    void Paste(QClipboard::Mode mode);
 
     TKeyPressEvent onKeyPress_;
 };

@@ -192,8 +192,15 @@ bool TForm::viewportEvent(QEvent* event) {
 
 void TForm::changeEvent(QEvent* event) {
     QScrollArea::changeEvent(event);
+    // A maximize asked for at launch (by the program, or by the window manager's rule for it,
+    // before the window is mapped) is honoured; every later one is undone. The launch is
+    // over at the first activation: a window manager reports the state it maps a window in
+    // before it gives it the focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        launched_ = true;
+    }
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
-        !(windowFlags() & Qt::WindowMaximizeButtonHint)) {
+        !(windowFlags() & Qt::WindowMaximizeButtonHint) && launched_) {
         QTimer::singleShot(0, this,
                            [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     }

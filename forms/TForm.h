@@ -65,7 +65,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A form without the maximize border icon refuses to be maximized, also by window
-    // managers that offer maximizing regardless of the window's hints.
+    // managers that offer maximizing regardless of the window's hints, once it is on the
+    // screen; a maximize asked for at launch, before its first activation, is honoured.
     void changeEvent(QEvent* event) override;
 
 private:
@@ -87,6 +88,7 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     QList<Anchored> anchored_;
+    bool launched_ = false; // the window has been active
 };
 
 } // namespace forms

@@ -7,7 +7,8 @@
 namespace forms {
 
 // A radio button. Its OnClick handler runs when it becomes checked, but not while the form
-// is being built from its layout. It is a tab stop while it is checked.
+// is being built from its layout. It is a tab stop while it is checked. Its whole rectangle
+// is the button: a click anywhere in it counts.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -60,6 +61,17 @@ bool FlatHintTracker::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         PointerAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         break;
+    case QEvent::Enter: {
+        // Entering a control starts the wait as a movement onto it does. The toolkit drops a
+        // movement to the position it last knew, so a pointer that comes back to the very
+        // pixel where it left the window brings an Enter and nothing else. An Enter over the
+        // control the pointer is known to be on changes nothing.
+        const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        if (QApplication::widgetAt(at) != target_) {
+            PointerAt(at);
+        }
+        break;
+    }
     case QEvent::Leave:
         // Off the window: over nothing of this application until a move says otherwise.
         target_ = nullptr;

@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -68,6 +70,27 @@ TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     EXPECT_TRUE(screen.contains(box.okButton));
 }
 
+// Of a quote of ten million characters the box shows the beginning and the end, saying how
+// much it leaves out; the message itself, as Ctrl+C copies it, quotes the whole text.
+TEST(ErrorDisplayTest, VeryLongQuoteShowsItsEndsAndKeepsTheWholeMessage) {
+    const std::string quote = std::string(10'000'000, '0') + "1.2.3";
+    const std::string message = "'" + quote + "' is not a valid floating point value";
+    MessageBoxCatcher catcher;
+    forms::Application->ShowException(std::runtime_error(message));
+    const CaughtMessageBox& box = catcher.Caught();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, QString::fromStdString(message + "."));
+    EXPECT_TRUE(
+        box.shownText.startsWith(QStringLiteral("'") + QString(5000, QLatin1Char('0')) +
+                                 QStringLiteral(" \u2026 (9990005 characters not shown) \u2026 ")))
+        << box.shownText.left(5100).toStdString();
+    EXPECT_TRUE(
+        box.shownText.endsWith(QStringLiteral("01.2.3' is not a valid floating point value.")));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box.geometry));
+    EXPECT_TRUE(screen.contains(box.okButton));
+}
+
 TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
     forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), QStringLiteral("<b>x</b>."));
     box.show();
@@ -80,6 +103,48 @@ TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
                              "---------------------------\n<b>x</b>.\n"
                              "---------------------------\nOK\n"
                              "---------------------------\n"));
+}
+
+// Direction controls in the quoted user text reorder the quote only: the rest of the message
+// reads in order on the screen, and Ctrl+C copies the exact text.
+TEST(ErrorDisplayTest, DirectionControlsInTheQuotedTextStayInsideTheQuote) {
+    const QString text =
+        QStringLiteral("'a\u202eRTL\u2069\u202e' is not a valid floating point value.");
+    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), text);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("ErrorBoxText"));
+    ASSERT_NE(label, nullptr);
+    const QString shown = label->text();
+    QTextLayout layout(shown, label->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QTextLine line = layout.lineAt(0);
+    double previous = -1;
+    for (const char* word : {"is", "not", "a valid", "floating", "point", "value."}) {
+        const qsizetype at = shown.lastIndexOf(QString::fromLatin1(word));
+        ASSERT_GE(at, 0) << word;
+        const double x = line.cursorToX(static_cast<int>(at));
+        EXPECT_GT(x, previous) << word;
+        previous = x;
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().section(QLatin1Char('\n'), 3, 3), text);
+}
+
+// A classic message box is wide enough for its caption in the title bar's bold font, with
+// room for the title bar's icon and buttons, however short its message.
+TEST(ErrorDisplayTest, ShortMessageBoxIsWideEnoughForItsCaption) {
+    const QString caption = QStringLiteral("Kalvostra--Quindrel V1.0");
+    forms::ErrorBox box(caption, QStringLiteral("x."));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption);
+    EXPECT_GE(box.width(), captionWidth + 4 * QFontMetrics(bold).height()) << box.width();
 }
 
 TEST(ErrorDisplayTest, GivesTheFocusBackToTheControlThatHadIt) {

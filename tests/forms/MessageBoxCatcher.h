@@ -44,13 +44,20 @@ private:
         if (!box || !box->isVisible()) {
             return;
         }
+        // What the box shows once it is active, as the user meets it (or after 200 ms).
+        if (!box->isActiveWindow() && ++pollsBeforeActive_ < 40) {
+            return;
+        }
+        pollsBeforeActive_ = 0;
         caught_ = {};
         caught_.shown = true;
         caught_.caption = box->windowTitle();
         caught_.text = box->Text();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("ErrorBoxText"))) {
             caught_.format = label->textFormat();
-            caught_.shownText = label->text().remove(QChar(0x200B));
+            // Without the invisible marks for line breaking and isolated runs.
+            caught_.shownText =
+                label->text().remove(QChar(0x200B)).remove(QChar(0x2068)).remove(QChar(0x2069));
         }
         for (QLabel* label : box->findChildren<QLabel*>()) {
             caught_.hasIcon = caught_.hasIcon || !label->pixmap().isNull();
@@ -70,4 +77,5 @@ private:
     QTimer timer_;
     CaughtMessageBox caught_;
     int count_ = 0;
+    int pollsBeforeActive_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
@@ -61,6 +62,13 @@ const Behaviour behaviours[] = {
     {"arrows and Backspace edit", {"type:123", "Left", "Backspace"}, "Edit1", "", 1, "13", ""},
     {"Home and Delete edit", {"type:123", "Home", "Delete"}, "Edit1", "", 1, "23", ""},
     {"Shift with Home selects", {"type:123", "Shift+Home"}, "Edit1", "123", 1, "123", ""},
+    {"Up moves the caret like Left", {"type:123", "Up", "type:9"}, "Edit1", "", 1, "1293", ""},
+    {"Down moves the caret like Right", {"type:123", "Home", "Down", "type:9"}, "Edit1", "", 1, "1923", ""},
+    {"Shift+Up selects like Shift+Left", {"type:123", "Shift+Up", "Shift+Up"}, "Edit1", "23", 1, "123", ""},
+    {"Shift+Down selects like Shift+Right", {"type:123", "Home", "Shift+Down"}, "Edit1", "1", 1, "123", ""},
+    {"Ctrl+Up moves back a word", {"text:Edit1=12 34", "Ctrl+Up", "type:9"}, "Edit1", "", 1, "12 934", ""},
+    {"Ctrl+Down moves on a word", {"text:Edit1=12 34", "Home", "Ctrl+Down", "type:9"}, "Edit1", "", 1, "12 934", ""},
+    {"Ctrl+Shift+Up selects a word", {"text:Edit1=12 34", "Ctrl+Shift+Up"}, "Edit1", "34", 1, "12 34", ""},
     {"Enter and Esc do nothing in a box", {"Enter", "Esc"}, "Edit1", "0", 1, "0", ""},
     {"Alt with a digit types nothing", {"End", "Alt+1"}, "Edit1", "", 1, "0", ""},
     // Tab order.
@@ -80,6 +88,10 @@ const Behaviour behaviours[] = {
     {"press, move off and release checks nothing", {"press:RadioButton2", "releaseOff:RadioButton2"},
      "RadioButton2", "", 1, "0", ""},
     {"a double click ends on the checked button", {"dblclick:RadioButton2"}, "RadioButton2", "", 2, "0", ""},
+    {"a click at x 84 checks the button: the whole 86 x 17 is the button",
+     {"text:Edit2=50", "click:RadioButton2@84,8"}, "Edit2", "50", 2, "0", "50"},
+    {"a click at the last pixel, x 85, y 16, checks it too",
+     {"click:RadioButton2", "click:RadioButton1@85,16"}, "Edit1", "0", 1, "0", ""},
     // Direction buttons by keyboard.
     {"Down on the checked button switches to Fahrenheit",
      {"text:Edit2=50", "Tab", "Tab", "Down"}, "Edit2", "50", 2, "0", "50"},
@@ -125,21 +137,31 @@ const Behaviour behaviours[] = {
 
 INSTANTIATE_TEST_SUITE_P(Form1, WindowBehaviourTest, ::testing::ValuesIn(behaviours));
 
+// The box's own context menu, opened as a right click opens it: Paste inserts the clipboard
+// text unfiltered, a short one and one longer than the toolkit's default limit alike.
 TEST(WindowBehaviourExtraTest, PasteFromTheContextMenuIsNotFiltered) {
-    QApplication::clipboard()->setText(QStringLiteral("a+b c"));
-    WindowDriver window;
-    forms::TEdit* box = window.Form().Edit2;
-    QTest::mouseClick(box, Qt::LeftButton);
-    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) {
-            paste = action;
+    for (const QString& clipboard :
+         {QStringLiteral("a+b c"), QString(70000, QLatin1Char('9')) + QStringLiteral("a+b c")}) {
+        QApplication::clipboard()->setText(clipboard);
+        WindowDriver window;
+        forms::TEdit* box = window.Form().Edit2;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     box->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(box, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) {
+                paste = action;
+            }
         }
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        EXPECT_EQ(box->text(), clipboard);
     }
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    EXPECT_EQ(box->text(), QStringLiteral("a+b c"));
 }
 
 TEST(WindowBehaviourExtraTest, TextCommittedByAnInputMethodIsNotFiltered) {

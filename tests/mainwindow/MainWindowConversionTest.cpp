@@ -28,8 +28,17 @@ struct Conversion {
     bool celsiusToFahrenheit;
     const char* source;
     const char* target;       // the target box afterwards
-    const char* errorMessage; // shown by the error display, or empty
+    const char* errorMessage; // shown by the error display, or empty; %1: the whole source
+    int leadingZeros = 0;     // "0"s put before the source text
 };
+
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << (c.celsiusToFahrenheit ? "C to F of " : "F to C of ");
+    if (c.leadingZeros > 0) {
+        *os << c.leadingZeros << " zeros and ";
+    }
+    *os << c.source;
+}
 
 class ConvertButtonTest : public MainWindowConversionTest,
                           public ::testing::WithParamInterface<Conversion> {};
@@ -39,18 +48,22 @@ TEST_P(ConvertButtonTest, ClickConvertsOrShowsTheFailure) {
     (c.celsiusToFahrenheit ? form->RadioButton1 : form->RadioButton2)->setChecked(true);
     forms::TEdit* source = c.celsiusToFahrenheit ? form->Edit1 : form->Edit2;
     forms::TEdit* target = c.celsiusToFahrenheit ? form->Edit2 : form->Edit1;
-    source->setText(QString::fromUtf8(c.source));
+    const QString sourceText =
+        QString(c.leadingZeros, QLatin1Char('0')) + QString::fromUtf8(c.source);
+    source->setText(sourceText);
     target->setText(QStringLiteral("before"));
 
     MessageBoxCatcher catcher;
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     const bool fails = *c.errorMessage != '\0';
     EXPECT_EQ(target->text(), fails ? QStringLiteral("before") : QString::fromUtf8(c.target));
-    EXPECT_EQ(source->text(), QString::fromUtf8(c.source));
+    EXPECT_EQ(source->text(), sourceText);
     EXPECT_EQ(catcher.Count(), fails ? 1 : 0);
     if (fails) {
+        const QString message = QString::fromUtf8(c.errorMessage);
         EXPECT_EQ(catcher.Caught().caption, QStringLiteral("Kalvostra--Quindrel V1.0"));
-        EXPECT_EQ(catcher.Caught().text, QString::fromUtf8(c.errorMessage));
+        EXPECT_EQ(catcher.Caught().text,
+                  message.contains(QStringLiteral("%1")) ? message.arg(sourceText) : message);
     }
     // The focus stays where the click put it: on the button, also after an error box.
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -59,13 +72,15 @@ TEST_P(ConvertButtonTest, ClickConvertsOrShowsTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertButtonTest,
-    ::testing::Values(Conversion{true, "100", "212", ""}, Conversion{false, "212", "100", ""},
-                      Conversion{true, "-40", "-40", ""},
-                      Conversion{false, "100", "37.7777777777778", ""},
-                      Conversion{true, "1.2.3", "", "'1.2.3' is not a valid floating point value."},
-                      Conversion{true, "<b>x</b>", "",
-                                 "'<b>x</b>' is not a valid floating point value."},
-                      Conversion{true, "1E499", "", "Floating point overflow."}));
+    ::testing::Values(
+        Conversion{true, "100", "212", ""}, Conversion{false, "212", "100", ""},
+        Conversion{true, "-40", "-40", ""}, Conversion{false, "100", "37.7777777777778", ""},
+        Conversion{true, "1.2.3", "", "'1.2.3' is not a valid floating point value."},
+        Conversion{true, "<b>x</b>", "", "'<b>x</b>' is not a valid floating point value."},
+        Conversion{true, "1E499", "", "Floating point overflow."},
+        // Text of any length is converted or quoted whole, never cut.
+        Conversion{true, "12345", "22253", "", 32765}, Conversion{false, "212", "100", "", 100000},
+        Conversion{true, "1.2.3", "", "'%1' is not a valid floating point value.", 40000}));
 
 TEST_F(MainWindowConversionTest, EmptySourceBoxChangesNothing) {
     form->RadioButton2->setChecked(true);

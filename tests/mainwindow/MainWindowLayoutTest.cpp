@@ -231,11 +231,41 @@ TEST(MainWindowLayoutTest, SmallClientAreaScrollsInStepsOfEightPixels) {
     EXPECT_EQ(frameBottom.y(), form->viewport()->height());
 }
 
-TEST(MainWindowLayoutTest, RefusesToBeMaximized) {
+// Asked for at launch, before the window first shows, a maximize is honoured although the
+// window has no maximize box; once it shows, every later one is undone.
+TEST(MainWindowLayoutTest, OpensMaximizedWhenAskedAtLaunchButRefusesLaterMaximizes) {
+    const auto launchedMaximized = ReadForm1();
+    launchedMaximized->showMaximized();
+    launchedMaximized->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(launchedMaximized.get()));
+    EXPECT_TRUE(launchedMaximized->windowState() & Qt::WindowMaximized);
+    launchedMaximized->showNormal();
+    QTest::qWait(50);
+    launchedMaximized->showMaximized();
+    QTest::qWait(50);
+    EXPECT_FALSE(launchedMaximized->windowState() & Qt::WindowMaximized);
+
     const auto form = ReadForm1();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->showMaximized();
     QTest::qWait(50);
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+}
+
+TEST(MainWindowLayoutTest, DirectionButtonsReportTheirWholeRectangleToAssistiveTechnology) {
+    const auto form = ReadForm1();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (QWidget* button :
+         {static_cast<QWidget*>(form->RadioButton1), static_cast<QWidget*>(form->RadioButton2)}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+        EXPECT_EQ(accessible->rect(), QRect(button->mapToGlobal(QPoint(0, 0)), QSize(86, 17)))
+            << button->objectName().toStdString();
+    }
 }
 
 struct ScaledControl {

@@ -42,7 +42,13 @@ void WindowDriver::Run(const QString& step) {
     if (action == QStringLiteral("type")) {
         QTest::keyClicks(focus, argument);
     } else if (action == QStringLiteral("click")) {
-        QTest::mouseClick(Control(argument), Qt::LeftButton);
+        // "click:X" clicks X's centre, "click:X@x,y" the point x, y of X.
+        QWidget* control = Control(argument.section(QLatin1Char('@'), 0, 0));
+        const QString at = argument.section(QLatin1Char('@'), 1);
+        const QPoint point = at.isEmpty() ? control->rect().center()
+                                          : QPoint(at.section(QLatin1Char(','), 0, 0).toInt(),
+                                                   at.section(QLatin1Char(','), 1).toInt());
+        QTest::mouseClick(control, Qt::LeftButton, {}, point);
     } else if (action == QStringLiteral("rclick")) {
         QTest::mouseClick(Control(argument), Qt::RightButton);
     } else if (action == QStringLiteral("dblclick")) {

@@ -6,6 +6,7 @@
 //   "Tab", "Shift+Tab", "Alt+C", "Ctrl+V", "Enter", ...   a key with its modifiers
 //   "type:1.5"                                            the characters, typed one by one
 //   "click:BitBtn1", "rclick:Edit2", "dblclick:X"         left / right / double click
+//   "click:RadioButton1@84,8"                             left click at a point of a control
 //   "press:X", "releaseOff:X"                             press on X; move off and release
 //   "text:Edit2=50"                                       set a box's text (no input)
 //   "clipboard:a b"                                       put text on the clipboard

@@ -8,7 +8,9 @@
 #include "styling/TFlatHintWindow.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,27 @@ TEST(TFlatHint, ClickHidesAtOnceAndLabelsOrTheBareWindowShowNone) {
     // The bare client area has no hint.
     h.MoveTo(h.w.form.ClientArea(), QPoint(5, 100), 6000);
     EXPECT_FALSE(h.ShowingAt(7000));
+}
+
+// The toolkit drops a movement to the position it last knew: when the pointer leaves the
+// window and comes back to the very pixel where it left, only the window's Enter tells.
+TEST(TFlatHint, ComingBackToThePixelWhereThePointerLeftStartsTheWait) {
+    HintedWindow h;
+    const QPoint at(30, 12);
+    h.MoveTo(h.w.button, at, 0);
+    QWindow* window = h.w.form.windowHandle();
+    h.now = 100;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window, &leave);
+    EXPECT_FALSE(h.ShowingAt(1000));
+
+    const QPointF local = h.w.button->mapTo(&h.w.form, at);
+    QEnterEvent enter(local, local, window->mapToGlobal(local));
+    h.now = 2000;
+    QCoreApplication::sendEvent(window, &enter);
+    EXPECT_FALSE(h.ShowingAt(2499));
+    EXPECT_TRUE(h.ShowingAt(2500));
+    EXPECT_EQ(h.hint->HintWindow()->Text(), QString::fromUtf8("点击这里进行换算"));
 }
 
 TEST(TFlatHint, KeyPressHidesTheHint) {
