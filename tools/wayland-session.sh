@@ -10,24 +10,30 @@
 # Everything started here is stopped when the command ends, and the command's exit status is
 # passed on. Where weston is missing or cannot start, it says so and exits 77 (a skipped test).
 #
-# usage: tools/wayland-session.sh [--xwayland] [--scale N] [--screenshots] COMMAND [ARGS...]
+# usage: tools/wayland-session.sh [--xwayland] [--input] [--scale N] [--screenshots] COMMAND...
 #   --xwayland     also offer X11 through Xwayland
+#   --input        real pointer and keyboard: weston runs in a window of a private Xvfb (its
+#                  X11 backend) filling it from 0,0, so input sent there with xdotool reaches
+#                  weston's seat as a user's would; INPUT_DISPLAY names that X display, and
+#                  `import -display $INPUT_DISPLAY -window root` takes a screenshot
 #   --scale N      the output's scale factor (default 1)
 #   --screenshots  allow weston-screenshooter (weston's debug protocols)
 set -euo pipefail
 
 xwayland=()
+input=0
 scale=1
 debug=()
 while (($#)); do
     case $1 in
     --xwayland) xwayland=(--xwayland); shift ;;
+    --input) input=1; shift ;;
     --scale) scale=$2; shift 2 ;;
     --screenshots) debug=(--debug); shift ;;
     *) break ;;
     esac
 done
-(($#)) || { echo "usage: $0 [--xwayland] [--scale N] [--screenshots] COMMAND [ARGS...]" >&2; exit 2; }
+(($#)) || { echo "usage: $0 [--xwayland] [--input] [--scale N] [--screenshots] COMMAND..." >&2; exit 2; }
 
 skip() { echo "SKIP: $*" >&2; exit 77; }
 command -v weston >/dev/null || skip "weston is not installed (Debian package weston)"
@@ -37,11 +43,13 @@ fi
 
 work=$(mktemp -d)
 weston_pid=
+xvfb_pid=
 cleanup() {
-    if [[ -n $weston_pid ]]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
+    local pid
+    for pid in $weston_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -63,9 +71,20 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY WAYLAND_SOCKET DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 export XDG_SESSION_TYPE=wayland
 
+backend=(--backend=headless-backend.so)
+if ((input)); then
+    # Xvfb picks a free display number and writes it to the descriptor it is given.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb-display" \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_until 30 test -s "$work/xvfb-display" || skip "Xvfb did not start"
+    export INPUT_DISPLAY=:$(cat "$work/xvfb-display")
+    backend=(--backend=x11-backend.so)
+fi
+
 # weston takes the first free socket name in the private runtime directory; with Xwayland it
 # takes the first free X display and starts the server when the first X client connects.
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --scale="$scale" \
+env ${INPUT_DISPLAY:+DISPLAY=$INPUT_DISPLAY} weston "${backend[@]}" --use-pixman --width=1024 --height=768 --scale="$scale" \
     --idle-time=0 --no-config "${xwayland[@]}" "${debug[@]}" --log="$work/weston.log" \
     >"$work/weston.out" 2>&1 &
 weston_pid=$!
