@@ -1,20 +1,27 @@
 #!/usr/bin/python3
-"""The window natively on Wayland under a user's real pointer and keyboard: weston runs with
-its seat in a window of a private X display (tools/wayland-session.sh --input), and xdotool
-moves, clicks and types there as a user would. What the window does is read over AT-SPI and
-from screenshots of weston's output.
+"""The window on a Wayland desktop under a user's real pointer and keyboard, natively or
+through Xwayland: weston runs with its seat in a window of a private X display
+(tools/wayland-session.sh --input), and xdotool moves, clicks and types there as a user would.
+What the window does is read over AT-SPI and from screenshots of weston's output.
 
 - The first activation puts the focus in the Celsius box; typing 100 there, tabbing to the
   convert button and pressing the space bar converts to 212; Alt+F moves the focus to the
   Fahrenheit box.
 - Resting the pointer on the convert button shows the flat hint, its frame and amber strip
-  beside the pointer as one of the four screen-quarter placements puts it.
-- The title bar's maximize button (drawn by the toolkit's decoration, which cannot leave it
-  out) does not maximize the window: once the compositor maximizes it, the window asks to be
-  unmaximized (read from its Wayland protocol log) and keeps its size.
+  beside the pointer. Through Xwayland the window asks for its stored place (349, 236), the
+  pointer is in the screen's top-left quarter and the hint is 12 pixels right of and below it
+  (the pointer is put where the program believes the button to be; see below).
+  Natively the window is where the compositor put it (dragged to a place with room around
+  it), the program does not learn where that is, and the hint is placed by one of the four
+  quarter rules.
+- Natively, the title bar's maximize button (drawn by the toolkit's decoration, which cannot
+  leave it out) does not maximize the window: once the compositor maximizes it, the window
+  asks to be unmaximized (read from its Wayland protocol log) and keeps its size. Through
+  Xwayland, weston's window manager shows no maximize button.
 - The program ends with status 0 when asked to.
 
-usage: native_input_test.py PROGRAM    (in tools/wayland-session.sh --input)
+usage: real_input_test.py wayland|xcb PROGRAM
+       (in tools/wayland-session.sh --input, with --xwayland for xcb)
 With SCREENSHOT_DIR set, the screen with the hint is kept there as hint.png.
 """
 import os
@@ -99,15 +106,16 @@ def hint_beside(pointer):
 
 
 def main():
-    program = sys.argv[1]
+    platform, program = sys.argv[1:3]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8",
                WAYLAND_DEBUG="1")
     with tempfile.NamedTemporaryFile(mode="w+", encoding="utf-8", errors="replace") as log:
         process = subprocess.Popen([program], env=env, stderr=log)
-        return drive(process, lambda: open(log.name, encoding="utf-8", errors="replace").read())
+        return drive(platform, process,
+                     lambda: open(log.name, encoding="utf-8", errors="replace").read())
 
 
-def drive(process, protocol):
+def drive(platform, process, protocol):
     try:
         application = atspi.wait_for(lambda: atspi.find_application(process.pid), 20)
         window = application and atspi.wait_for(lambda: atspi.find_window(application), 20)
@@ -135,41 +143,62 @@ def drive(process, protocol):
         check(atspi.wait_for(lambda: focused(fahrenheit), 5),
               "Alt+F moves the focus to the Fahrenheit box")
 
-        # Drag the window by its title bar to a place with room around it.
-        frame = atspi.wait_for(window_frame, 5)
-        if not check(frame is not None, "the window is on the screen"):
-            return 1
-        grab = (frame[0] + 60, frame[1] + 12)
-        xdotool("mousemove", *grab)
-        xdotool("mousedown", 1)
-        for step in range(1, 11):
-            xdotool("mousemove", grab[0] + (WINDOW_PLACE[0] - frame[0]) * step // 10,
-                    grab[1] + (WINDOW_PLACE[1] - frame[1]) * step // 10)
-            time.sleep(0.03)
-        xdotool("mouseup", 1)
-        frame = atspi.wait_for(lambda: (f := window_frame()) and f[:2] == WINDOW_PLACE and f, 5)
-        if not check(frame is not None, f"the window can be dragged to {WINDOW_PLACE}"):
-            return 1
+        if platform == "xcb":
+            # Under weston's window manager only the client area has the window's colour.
+            box = atspi.wait_for(lambda: bounds_of(screenshot(), BUTTON_FACE), 5)
+            if not check(box is not None and (box[2] - box[0] + 1, box[3] - box[1] + 1) ==
+                         CLIENT_SIZE, f"the client area {CLIENT_SIZE} is on the screen ({box})"):
+                return 1
+            # weston's X window manager does not tell a window where its frame put it (no
+            # synthetic ConfigureNotify), so the program takes its client area to be at the
+            # place it asked for; its controls are found under the pointer where the program
+            # believes them to be, which it tells over AT-SPI.
+            believed = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(f"note: the client area is at {box[:2]}, the program believes it at "
+                  f"{(believed.x, believed.y)}")
+            x, y = believed.x, believed.y
+        else:
+            # Drag the window by its title bar to a place with room around it.
+            frame = atspi.wait_for(window_frame, 5)
+            if not check(frame is not None, "the window is on the screen"):
+                return 1
+            grab = (frame[0] + 60, frame[1] + 12)
+            xdotool("mousemove", *grab)
+            xdotool("mousedown", 1)
+            for step in range(1, 11):
+                xdotool("mousemove", grab[0] + (WINDOW_PLACE[0] - frame[0]) * step // 10,
+                        grab[1] + (WINDOW_PLACE[1] - frame[1]) * step // 10)
+                time.sleep(0.03)
+            xdotool("mouseup", 1)
+            frame = atspi.wait_for(
+                lambda: (f := window_frame()) and f[:2] == WINDOW_PLACE and f, 5)
+            if not check(frame is not None, f"the window can be dragged to {WINDOW_PLACE}"):
+                return 1
+            x, y = client_origin(frame)
 
         # The hint of the convert button (client 120, 76, 68 x 25) after resting on it.
-        x, y = client_origin(frame)
         pointer = (x + 150, y + 88)
         xdotool("mousemove", *pointer)
         placement, seen = hint_beside(pointer)
         if os.environ.get("SCREENSHOT_DIR"):
             subprocess.run(["import", "-display", os.environ["INPUT_DISPLAY"], "-window", "root",
                             os.path.join(os.environ["SCREENSHOT_DIR"], "hint.png")], check=False)
-        check(placement is not None,
-              f"the hint shows beside the pointer as a quarter rule places it "
-              f"({placement or 'none'}; {seen})")
+        if platform == "xcb":
+            check(placement == "top-left quarter", f"the hint shows 12 pixels right of and below "
+                  f"the pointer in the top-left quarter ({placement or 'none'}; {seen})")
+        else:
+            check(placement is not None,
+                  f"the hint shows beside the pointer as a quarter rule places it "
+                  f"({placement or 'none'}; {seen})")
 
-        # The maximize button at the title bar's right, left of the close button.
-        xdotool("mousemove", frame[0] + frame[2] - 40, frame[1] + 14)
-        xdotool("click", 1)
-        if check(atspi.wait_for(lambda: "unset_maximized()" in protocol(), 5),
-                 "maximized by the compositor, the window asks to be unmaximized"):
-            check(atspi.wait_for(lambda: window_frame() == frame, 5),
-                  f"the window keeps its place and size {frame} (has {window_frame()})")
+        if platform != "xcb":
+            # The maximize button at the title bar's right, left of the close button.
+            xdotool("mousemove", frame[0] + frame[2] - 40, frame[1] + 14)
+            xdotool("click", 1)
+            if check(atspi.wait_for(lambda: "unset_maximized()" in protocol(), 5),
+                     "maximized by the compositor, the window asks to be unmaximized"):
+                check(atspi.wait_for(lambda: window_frame() == frame, 5),
+                      f"the window keeps its place and size {frame} (has {window_frame()})")
     finally:
         process.terminate()
         try:
