@@ -40,6 +40,9 @@ command -v weston >/dev/null || skip "weston is not installed (Debian package we
 if ((${#xwayland[@]})); then
     command -v Xwayland >/dev/null || skip "Xwayland is not installed (Debian package xwayland)"
 fi
+if ((input)); then
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
+fi
 
 work=$(mktemp -d)
 weston_pid=
@@ -53,6 +56,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
 # Waits up to about $1 seconds for the command after it to succeed, while weston runs.
 wait_until() {
@@ -78,14 +82,15 @@ if ((input)); then
         2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_until 30 test -s "$work/xvfb-display" || skip "Xvfb did not start"
-    export INPUT_DISPLAY=:$(cat "$work/xvfb-display")
+    INPUT_DISPLAY=:$(cat "$work/xvfb-display")
+    export INPUT_DISPLAY
     backend=(--backend=x11-backend.so)
 fi
 
 # weston takes the first free socket name in the private runtime directory; with Xwayland it
 # takes the first free X display and starts the server when the first X client connects.
-env ${INPUT_DISPLAY:+DISPLAY=$INPUT_DISPLAY} weston "${backend[@]}" --use-pixman --width=1024 --height=768 --scale="$scale" \
-    --idle-time=0 --no-config "${xwayland[@]}" "${debug[@]}" --log="$work/weston.log" \
+env ${INPUT_DISPLAY:+DISPLAY=$INPUT_DISPLAY} weston "${backend[@]}" --use-pixman --width=1024 \
+    --height=768 --scale="$scale" --idle-time=0 --no-config "${xwayland[@]}" "${debug[@]}" --log="$work/weston.log" \
     >"$work/weston.out" 2>&1 &
 weston_pid=$!
 

@@ -39,7 +39,7 @@ esac
 # Started in its own directory with core files allowed, so that a crash would leave one there.
 # Natively its Wayland protocol log shows when its window is up; the lines on standard error
 # that are not part of that log are its own.
-cd "$work"
+cd "$work" || exit 1
 ulimit -c unlimited
 if [[ $what == compositor ]]; then
     WAYLAND_DEBUG=1 "$program" 2>"$work/stderr" &
