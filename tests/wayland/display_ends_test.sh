@@ -44,7 +44,8 @@ ulimit -c unlimited
 if [[ $what == compositor ]]; then
     WAYLAND_DEBUG=1 "$program" 2>"$work/stderr" &
     pid=$!
-    shown() { grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/stderr"; }
+    # The first picture of the window handed to the compositor.
+    shown() { grep -qE -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/stderr"; }
 else
     "$program" 2>"$work/stderr" &
     pid=$!
