@@ -88,7 +88,11 @@ if ((input)); then
 fi
 
 # weston takes the first free socket name in the private runtime directory; with Xwayland it
-# takes the first free X display and starts the server when the first X client connects.
+# takes the first free X display and starts the server when the first X client connects. Its
+# X sockets go where every X server's go, which an X server makes when it is missing.
+if ((${#xwayland[@]})) && [[ ! -d /tmp/.X11-unix ]]; then
+    mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || true
+fi
 env ${INPUT_DISPLAY:+DISPLAY=$INPUT_DISPLAY} weston "${backend[@]}" --use-pixman --width=1024 \
     --height=768 --scale="$scale" --idle-time=0 --no-config "${xwayland[@]}" "${debug[@]}" --log="$work/weston.log" \
     >"$work/weston.out" 2>&1 &
