@@ -38,6 +38,16 @@ void SetTaskbarNames(QWidget* window, const QString& title) {
     // WM_CLASS: instance and class name, each ending in a null byte.
     SetProperty(connection, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
                 QByteArray("quindrel\0Quindrel\0", 18));
+    // The desktop entry the window belongs to, under the names docks look for besides the
+    // class (KDE's and GNOME's), so that they group and pin it with its menu entry.
+    const QByteArray desktopEntry = QGuiApplication::desktopFileName().toUtf8();
+    if (!desktopEntry.isEmpty()) {
+        const xcb_atom_t utf8String = Atom(connection, "UTF8_STRING");
+        SetProperty(connection, id, Atom(connection, "_KDE_NET_WM_DESKTOP_FILE"), utf8String,
+                    desktopEntry);
+        SetProperty(connection, id, Atom(connection, "_GTK_APPLICATION_ID"), utf8String,
+                    desktopEntry);
+    }
     xcb_flush(connection);
 }
 

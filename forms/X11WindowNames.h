@@ -8,7 +8,9 @@ namespace forms {
 
 // Under X11, gives a top-level window the application title as the name that taskbars,
 // window lists and the iconified window show (_NET_WM_ICON_NAME and WM_ICON_NAME), and the
-// class hint WM_CLASS "quindrel", "Quindrel". Its title bar keeps the window's own caption.
+// class hint WM_CLASS "quindrel", "Quindrel", and the application's desktop entry
+// (QGuiApplication::desktopFileName) as _KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID.
+// Its title bar keeps the window's own caption.
 // Does nothing on other platforms.
 void SetTaskbarNames(QWidget* window, const QString& title);
 

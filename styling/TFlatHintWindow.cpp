@@ -1,8 +1,10 @@
 #include "styling/TFlatHintWindow.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QWindow>
 
 namespace styling {
 
@@ -46,9 +48,30 @@ void TFlatHintWindow::ActivateHint(const QString& text, QPoint pointer,
     const QSize size = FlatHintSize(text, font_, maxHintWidth_);
     placement_ = PlaceHint(pointer, size, primaryScreen);
     setGeometry(QRect(placement_.topLeft, size));
+    AttachToWindowAt(pointer);
     update();
     show();
     raise();
+}
+
+void TFlatHintWindow::AttachToWindowAt(QPoint pointer) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    QWidget* owner = QApplication::topLevelAt(pointer);
+    if (owner == nullptr || owner == this) {
+        owner = QApplication::activeWindow();
+    }
+    if (owner == nullptr || owner == this) {
+        return;
+    }
+    winId();
+    QWindow* parent = owner->windowHandle();
+    if (windowHandle()->transientParent() != parent) {
+        // A popup's parent is fixed while it is shown.
+        hide();
+        windowHandle()->setTransientParent(parent);
+    }
 }
 
 void TFlatHintWindow::paintEvent(QPaintEvent*) {

@@ -35,7 +35,10 @@ public:
     void SetLook(const QFont& font, const FlatHintColors& colors, int maxHintWidth);
 
     // Shows the text next to the pointer, placed by the quarter of the primary screen the
-    // pointer is in.
+    // pointer is in. On Wayland, where a compositor places windows and tells no client where
+    // they are, the hint is a popup of the window under the pointer: it keeps its place
+    // beside the pointer as the quarters decide, with the quarter judged from the window's
+    // nominal place, and the compositor may move it to keep it on screen.
     void ActivateHint(const QString& text, QPoint pointer, const QRect& primaryScreen);
 
     QString Text() const { return text_; }
@@ -47,6 +50,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // On Wayland: makes the hint a popup of the top-level window at the pointer (or of the
+    // active window), as a compositor shows a popup only relative to a window of its client.
+    void AttachToWindowAt(QPoint pointer);
+
     QString text_;
     QFont font_;
     FlatHintColors colors_;

@@ -1,7 +1,9 @@
+#include "forms/DesktopSession.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
 
 int main() {
+    forms::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
     forms::Application->Initialize();
     forms::Application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     forms::Application->CreateForm(Form1);

@@ -1,20 +1,25 @@
 #!/usr/bin/python3
 """The menu entry and the running window belong together: a desktop groups the window under
-the entry by its window class (StartupWMClass), names its taskbar entry like the menu entry,
-and the window shows the same icon as the icon theme.
+the entry by its window class (StartupWMClass) or by the entry's id (KDE's
+_KDE_NET_WM_DESKTOP_FILE, GNOME's _GTK_APPLICATION_ID), names its taskbar entry like the menu
+entry, and the window shows the same icon as the icon theme; its title bar keeps the window's
+own caption.
 
-It starts the program on the current X display, reads the window's WM_CLASS,
-_NET_WM_ICON_NAME and _NET_WM_ICON with xprop, and compares them with the menu entry and the
-theme's 32 x 32 picture (decoded by ImageMagick).
+It starts the program on the current X display, reads the window's WM_CLASS, WM_NAME,
+_NET_WM_NAME, _NET_WM_ICON_NAME, the two desktop entry ids and _NET_WM_ICON with xprop, and
+compares them with the menu entry and the theme's 32 x 32 picture (decoded by ImageMagick).
 
 usage: window_matches_menu_entry_test.py PROGRAM DESKTOP_FILE THEME_ICON_32_PNG
 Run it on a desktop, e.g. tools/desktop-session.sh window_matches_menu_entry_test.py ...
 """
 import configparser
+import os
 import re
 import subprocess
 import sys
 import time
+
+WINDOW_TITLE = "Quindrel V1.0"
 
 failures = []
 
@@ -91,6 +96,13 @@ def main():
         check(len(instance_and_class) == 2 and instance_and_class[1] == entry["StartupWMClass"],
               f"WM_CLASS {instance_and_class} has the class StartupWMClass="
               f"{entry['StartupWMClass']}")
+        for title_property in ("WM_NAME", "_NET_WM_NAME"):
+            title = string_values(xprop(window, title_property))
+            check(title == [WINDOW_TITLE], f"the title {title_property} {title} is {WINDOW_TITLE!r}")
+        desktop_id = os.path.basename(desktop_file).removesuffix(".desktop")
+        for id_property in ("_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"):
+            named = string_values(xprop(window, id_property))
+            check(named == [desktop_id], f"{id_property} {named} names the menu entry {desktop_id!r}")
         taskbar_name = string_values(xprop(window, "_NET_WM_ICON_NAME"))
         check(taskbar_name == [entry["Name"]],
               f"the taskbar name {taskbar_name} is the menu entry's Name={entry['Name']!r}")

@@ -1,0 +1,86 @@
+// The flat hint on a Wayland compositor: a popup of the window it belongs to, beside the
+// pointer as the screen quarters decide. Runs natively on Wayland (QT_QPA_PLATFORM=wayland
+// in tools/wayland-session.sh) and reads the program's side of the Wayland protocol, which
+// WAYLAND_DEBUG=1 writes to standard error, from a file standard error is sent to.
+#include "styling/TFlatHintWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryFile* protocolLog = nullptr;
+
+QString ProtocolSoFar() {
+    QFile file(protocolLog->fileName());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The integers of the first protocol line matching the pattern (captures), or nothing.
+QList<int> FirstMatch(const QString& pattern) {
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(ProtocolSoFar());
+    QList<int> values;
+    for (int i = 1; m.hasMatch() && i <= m.lastCapturedIndex(); ++i) {
+        values.append(m.captured(i).toInt());
+    }
+    return values;
+}
+
+TEST(HintOnWayland, IsAPopupOfTheWindowUnderThePointerBesideThePointer) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QWidget owner;
+    owner.resize(200, 150);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    styling::TFlatHintWindow hint;
+    const QPoint local(20, 30);
+    const QPoint pointer = owner.mapToGlobal(local);
+    hint.ActivateHint(QStringLiteral("点击这里进行换算"), pointer,
+                      QGuiApplication::primaryScreen()->geometry());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hint));
+
+    EXPECT_EQ(hint.windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_TRUE(ProtocolSoFar().contains(QRegularExpression(R"(-> xdg_surface@\d+\.get_popup\()")))
+        << "the hint is shown as a popup of the window, not as a window of its own";
+
+    // Where the compositor put it, relative to the owner's window geometry (which starts at
+    // the owner's frame), against where the pointer is in that geometry.
+    const QList<int> popup =
+        FirstMatch(R"(xdg_popup@\d+\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))");
+    const QList<int> geometry =
+        FirstMatch(R"(-> xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), \d+, \d+\))");
+    ASSERT_EQ(popup.size(), 4);
+    ASSERT_EQ(geometry.size(), 2);
+    const QPoint frameOffset = owner.geometry().topLeft() - owner.frameGeometry().topLeft();
+    const QPoint pointerInGeometry = local + frameOffset - QPoint(geometry[0], geometry[1]);
+    const QPoint expectedOffset = hint.Placement().topLeft - pointer;
+    EXPECT_EQ(QPoint(popup[0], popup[1]) - pointerInGeometry, expectedOffset)
+        << "the hint keeps its place beside the pointer";
+    EXPECT_EQ(QSize(popup[2], popup[3]), hint.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QTemporaryFile log;
+    if (!log.open()) {
+        return 1;
+    }
+    protocolLog = &log;
+    // The protocol log of everything from here on: standard error goes to the file.
+    qputenv("WAYLAND_DEBUG", "1");
+    if (::dup2(log.handle(), STDERR_FILENO) < 0) {
+        return 1;
+    }
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
