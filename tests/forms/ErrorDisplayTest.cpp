@@ -109,12 +109,21 @@ TEST(ErrorDisplayTest, GivesTheFocusBackToTheControlThatHadIt) {
 class TThrowingForm : public forms::TForm {
     Q_OBJECT
 public:
+    TThrowingForm();
     int clicks = 0;
-    Q_INVOKABLE void ButtonClick(QObject*) {
+    void ButtonClick(QObject*) {
         ++clicks;
         throw std::runtime_error("Floating point overflow");
     }
+    static const forms::FormHandler<TThrowingForm> Handlers[];
 };
+
+const forms::FormHandler<TThrowingForm> TThrowingForm::Handlers[] = {
+    {"ButtonClick", &TThrowingForm::ButtonClick}};
+
+TThrowingForm::TThrowingForm() {
+    DeclareHandlers(Handlers);
+}
 
 TEST(ErrorDisplayTest, AnExceptionLeavingAHandlerReachesTheErrorDisplayAndTheProgramGoesOn) {
     TThrowingForm form;

@@ -20,20 +20,34 @@ class TTestForm : public forms::TForm {
     Q_PROPERTY(forms::TEdit* Box MEMBER Box)
 
 public:
+    TTestForm();
+
     forms::TEdit* Box = nullptr;
     QStringList calls;
 
-    Q_INVOKABLE void ButtonClick(QObject* Sender) { calls.append("click " + Sender->objectName()); }
-    Q_INVOKABLE void OptionClick(QObject* Sender) {
-        calls.append("option " + Sender->objectName());
-    }
-    Q_INVOKABLE void BoxKeyPress(QObject*, char& Key) {
+    void ButtonClick(QObject* Sender) { calls.append("click " + Sender->objectName()); }
+    void OptionClick(QObject* Sender) { calls.append("option " + Sender->objectName()); }
+    void BoxKeyPress(QObject*, char& Key) {
         calls.append(QStringLiteral("key %1").arg(Key));
         if (Key == 'x') {
             Key = 0;
         }
     }
+    // Not in the handler table: the layout cannot bind it.
+    void Undeclared(QObject*) { calls.append(QStringLiteral("undeclared")); }
+
+    static const forms::FormHandler<TTestForm> Handlers[];
 };
+
+const forms::FormHandler<TTestForm> TTestForm::Handlers[] = {
+    {"ButtonClick", &TTestForm::ButtonClick},
+    {"OptionClick", &TTestForm::OptionClick},
+    {"BoxKeyPress", &TTestForm::BoxKeyPress},
+};
+
+TTestForm::TTestForm() {
+    DeclareHandlers(Handlers);
+}
 
 const char* const goodLayout = R"(object Test: TTestForm
   Caption = 'It''s a test'
@@ -143,6 +157,38 @@ TEST(FormReaderTest, KeyPressHandlerSeesAndMayDiscardTypedCharacters) {
     EXPECT_EQ(form.Box->selectedText(), QStringLiteral("ab"));
 }
 
+// A form class whose table gives one name to two handlers.
+class TTwiceForm : public forms::TForm {
+    Q_OBJECT
+public:
+    TTwiceForm();
+    void First(QObject*) {}
+    void Second(QObject*) {}
+    static const forms::FormHandler<TTwiceForm> Handlers[];
+};
+
+const forms::FormHandler<TTwiceForm> TTwiceForm::Handlers[] = {{"Click", &TTwiceForm::First},
+                                                               {"Click", &TTwiceForm::Second}};
+
+TTwiceForm::TTwiceForm() {
+    DeclareHandlers(Handlers);
+}
+
+TEST(FormReaderTest, AHandlerNameDeclaredTwiceIsAnErrorWhereTheLayoutUsesIt) {
+    TTwiceForm form;
+    try {
+        forms::ReadForm(&form,
+                        QStringLiteral("object T: TTwiceForm\n  object B: TBitBtn\n"
+                                       "    OnClick = Click\n  end\nend\n"),
+                        QStringLiteral("TTWICEFORM"));
+        FAIL() << "bound one of two handlers named Click";
+    } catch (const forms::LayoutError& e) {
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_NE(std::string(e.what()).find("two handlers named Click"), std::string::npos)
+            << e.what();
+    }
+}
+
 struct BadLayout {
     const char* what;
     const char* text;
@@ -184,6 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{
             "unknown handler",
             "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = NoSuchClick\n  end\nend\n",
+            3},
+        BadLayout{
+            "method not in the handler table",
+            "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = Undeclared\n  end\nend\n",
             3},
         BadLayout{
             "handler with other parameters",

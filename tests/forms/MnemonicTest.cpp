@@ -45,9 +45,18 @@ TEST(MnemonicTest, ShownCaptionDropsSingleAmpersandsAndKeepsDoubledOnes) {
 class TMnemonicForm : public forms::TForm {
     Q_OBJECT
 public:
+    TMnemonicForm();
     int clicks = 0;
-    Q_INVOKABLE void GoClick(QObject*) { ++clicks; }
+    void GoClick(QObject*) { ++clicks; }
+    static const forms::FormHandler<TMnemonicForm> Handlers[];
 };
+
+const forms::FormHandler<TMnemonicForm> TMnemonicForm::Handlers[] = {
+    {"GoClick", &TMnemonicForm::GoClick}};
+
+TMnemonicForm::TMnemonicForm() {
+    DeclareHandlers(Handlers);
+}
 
 // Labels are offered the letter before other controls, whatever their stored order; among
 // the others the first in stored order takes it.
