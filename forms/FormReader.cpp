@@ -493,6 +493,9 @@ private:
             form_->SetStoredFont(name, height);
             return;
         }
+        if (IgnoresStoredProperty(object->metaObject(), QStringLiteral("Font"))) {
+            return;
+        }
         QFont font = StoredFont(name, height);
         font.setBold(stored.style.contains(QStringLiteral("fsBold")));
         font.setItalic(stored.style.contains(QStringLiteral("fsItalic")));
@@ -512,6 +515,9 @@ private:
     void ApplyClassProperty(QObject* object, const PropertyLine& p) {
         const QByteArray name = p.name.toLatin1();
         const int index = object->metaObject()->indexOfProperty(name.constData());
+        if (index < 0 && IgnoresStoredProperty(object->metaObject(), p.name)) {
+            return;
+        }
         if (index < 0 || p.name.contains(QLatin1Char('.'))) {
             Fail(p.line, QStringLiteral("unknown property %1").arg(p.name));
         }

@@ -1,4 +1,5 @@
 #include "forms/FormReader.h"
+#include "forms/ClassRegistry.h"
 #include "forms/ControlHint.h"
 #include "forms/StoredProperties.h"
 #include "forms/TBitBtn.h"
@@ -186,6 +187,52 @@ TEST(FormReaderTest, AHandlerNameDeclaredTwiceIsAnErrorWhereTheLayoutUsesIt) {
         EXPECT_EQ(e.Line(), 3);
         EXPECT_NE(std::string(e.what()).find("two handlers named Click"), std::string::npos)
             << e.what();
+    }
+}
+
+// A non-visual component that uses one stored setting and accepts two others without
+// keeping them.
+class TInertSettings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("IgnoredStoredProperties", "MenuColor Font")
+    Q_PROPERTY(int Level MEMBER level)
+
+public:
+    using QObject::QObject;
+    int level = 0;
+};
+
+class TInertForm : public forms::TForm {
+    Q_OBJECT
+};
+
+const char* const inertLayout = R"(object F: TInertForm
+  object Settings: TInertSettings
+    Level = 7
+    MenuColor = clBtnFace
+    Font.Name = 'Tahoma'
+    Font.Height = -11
+%1  end
+end
+)";
+
+TEST(FormReaderTest, AClassAcceptsTheStoredSettingsItDeclaresIgnoredAndNoOthers) {
+    forms::RegisterComponentClass(QStringLiteral("TInertSettings"),
+                                  [](QWidget*) { return new TInertSettings; });
+    TInertForm form;
+    forms::ReadForm(&form, QString::fromLatin1(inertLayout).arg(QString()),
+                    QStringLiteral("TINERTFORM"));
+    auto* settings = form.findChild<TInertSettings*>(QStringLiteral("Settings"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->level, 7);
+
+    TInertForm other;
+    try {
+        forms::ReadForm(&other, QString::fromLatin1(inertLayout).arg("    IconWidth = 24\n"),
+                        QStringLiteral("TINERTFORM"));
+        FAIL() << "accepted a setting the class does not name";
+    } catch (const forms::LayoutError& e) {
+        EXPECT_EQ(e.Line(), 7) << e.what();
     }
 }
 
