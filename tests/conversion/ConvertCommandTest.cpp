@@ -22,12 +22,18 @@ struct Conversion {
     char separator = '.';
 };
 
-// Runs the command with the source text in the direction's source box.
-FakeConversionWindow Convert(Direction direction, const std::string& source) {
+// A window with the source text in the direction's source box and "unchanged" in the other.
+FakeConversionWindow Prepared(Direction direction, const std::string& source) {
     FakeConversionWindow window;
     window.radioButton1Checked = direction == CToF;
     (direction == CToF ? window.edit1 : window.edit2) = source;
     (direction == CToF ? window.edit2 : window.edit1) = "unchanged";
+    return window;
+}
+
+// Runs the command with the source text in the direction's source box.
+FakeConversionWindow Convert(Direction direction, const std::string& source) {
+    FakeConversionWindow window = Prepared(direction, source);
     RunConversion(window);
     return window;
 }
@@ -105,14 +111,17 @@ protected:
 TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
     const Failure& param = GetParam();
     SetDecimalSeparator(param.separator);
+    FakeConversionWindow window = Prepared(param.direction, param.source);
     try {
-        Convert(param.direction, param.source);
+        RunConversion(window);
         FAIL() << "converted \"" << param.source << "\"";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.what(), param.message);
     } catch (const EOverflow& error) {
         EXPECT_EQ(error.what(), param.message);
     }
+    EXPECT_EQ(param.direction == CToF ? window.edit2 : window.edit1, "unchanged");
+    EXPECT_EQ(window.writes, 0);
 }
 
 const std::string kOverflow = "Floating point overflow";

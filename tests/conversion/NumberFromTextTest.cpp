@@ -22,14 +22,13 @@ struct ValidText {
 
 class NumberFromTextValid : public ::testing::TestWithParam<ValidText> {};
 
-#ifdef QUINDREL_HAVE_X87
 TEST_P(NumberFromTextValid, GivesTheValue) {
+    QUINDREL_SKIP_WITHOUT_X87();
     const ValidText& param = GetParam();
     const Extended value = NumberFromText(param.text, param.separator);
     EXPECT_TRUE(SameBits(value, testing::FromLongDouble(param.value)))
         << "\"" << param.text << "\"";
 }
-#endif
 
 // Values that one rounding of the exact decimal gives, written as long double literals, which
 // the compiler rounds correctly.
@@ -95,8 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidText{std::string(4933, '9'), '.'}, InvalidText{"0x10", '.'},
                       InvalidText{"inf", '.'}, InvalidText{"nan", '.'}, InvalidText{"１", '.'}));
 
-#ifdef QUINDREL_HAVE_X87
-
 // The parsing steps done on the x87 with MPFR's powers of ten: digits accumulated with two
 // roundings each, the decimal exponent applied in three rounded steps. Returns false where
 // a step overflowed.
@@ -133,6 +130,7 @@ bool ReferenceParse(const std::string& mantissa, long exponent, bool negative, l
 }
 
 TEST(NumberFromText, FollowsTheParsingStepsOnRandomTexts) {
+    QUINDREL_SKIP_WITHOUT_X87();
     std::mt19937_64 random(20);
     auto digits = [&](int count) {
         std::string run;
@@ -172,8 +170,6 @@ TEST(NumberFromText, FollowsTheParsingStepsOnRandomTexts) {
         EXPECT_TRUE(SameBits(value, testing::FromLongDouble(expected))) << text;
     }
 }
-
-#endif
 
 } // namespace
 } // namespace conversion

@@ -61,9 +61,9 @@ TEST(TemperatureFormulas, OverflowOnlyCelsiusToFahrenheitBeyondTheDoubles) {
     EXPECT_NO_THROW(DegreesFToC(-DBL_MAX));
 }
 
-#ifdef QUINDREL_HAVE_X87
 // The formulas as x87 instructions: each step rounded to 64 bits, then to a double.
 TEST(TemperatureFormulas, MatchTheX87OnRandomDoubles) {
+    QUINDREL_SKIP_WITHOUT_X87();
     std::mt19937_64 random(40);
     for (int i = 0; i < 100000; ++i) {
         double argument;
@@ -99,7 +99,6 @@ TEST(TemperatureFormulas, MatchTheX87OnRandomDoubles) {
         EXPECT_EQ(std::memcmp(&ours, const_cast<double*>(&celsius), sizeof ours), 0) << argument;
     }
 }
-#endif
 
 } // namespace
 } // namespace conversion

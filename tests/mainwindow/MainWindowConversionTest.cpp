@@ -1,12 +1,14 @@
 // The convert button runs the conversion command end to end; its failures reach the error
 // display and the window goes on.
 #include "../forms/MessageBoxCatcher.h"
+#include "conversion/ConversionErrors.h"
 #include "conversion/DecimalSeparator.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
 
 #include <QEvent>
 #include <QTest>
+#include <cfloat>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -84,9 +86,16 @@ TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges
     EXPECT_EQ(conversion::DecimalSeparator(), '.');
 }
 
-TEST_F(MainWindowConversionTest, FormulasAreMembersThatUseTheCore) {
-    EXPECT_EQ(form->DegreesCToF(100.0), 212.0);
-    EXPECT_EQ(form->DegreesFToC(-40.0), -40.0);
+// The window carries the two formulas as members bound to no event. Each gives its own
+// formula's result and failure; a swapped pair shows here (-40 alone would not: both
+// formulas keep it).
+TEST(WindowFormulaMembers, EachGivesItsOwnFormulasResultAndFailure) {
+    TForm1 window;
+    EXPECT_EQ(window.DegreesCToF(100.0), 212.0);
+    EXPECT_EQ(window.DegreesFToC(212.0), 100.0);
+    EXPECT_EQ(window.DegreesFToC(100.0), 37.77777777777778);
+    EXPECT_THROW(window.DegreesCToF(DBL_MAX), conversion::EOverflow);
+    EXPECT_NO_THROW(window.DegreesFToC(DBL_MAX));
 }
 
 } // namespace
