@@ -4,6 +4,7 @@
 #include "conversion/ConversionErrors.h"
 #include "conversion/NarrowToDouble.h"
 #include "conversion/NumberText.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,14 @@ struct ValidText {
     char separator;
     long double value;
 };
+
+// The text, and the separator where it is not ".".
+std::string TextCaseName(const std::string& text, char separator) {
+    return quindrel::testnames::TextName(text) +
+           (separator == '.'
+                ? ""
+                : "_with_" + quindrel::testnames::TextName({&separator, 1}) + "_separator");
+}
 
 class NumberFromTextValid : public ::testing::TestWithParam<ValidText> {};
 
@@ -43,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValidText{".E7", '.', 0.0L}, ValidText{"1E-4999", '.', 0.0L},
         ValidText{"2.5E-0000000000003", '.', 2.5e-3L}, ValidText{"36,6", ',', 36.6L},
         ValidText{"1,", ',', 1.0L}, ValidText{"18446744073709551615", '.', 18446744073709551615.0L},
-        ValidText{"18446744073709551616", '.', 18446744073709551616.0L}));
+        ValidText{"18446744073709551616", '.', 18446744073709551616.0L}),
+    [](const ::testing::TestParamInfo<ValidText>& info) {
+        return TextCaseName(info.param.text, info.param.separator);
+    });
 
 TEST(NumberFromText, RejectsAZeroByte) {
     EXPECT_THROW(NumberFromText(std::string("1\0", 2), '.'), EConvertError);
@@ -92,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidText{"1E5000", '.'}, InvalidText{"1E49999", '.'},
                       InvalidText{"1E4999", '.'}, InvalidText{"1E+-5", '.'},
                       InvalidText{std::string(4933, '9'), '.'}, InvalidText{"0x10", '.'},
-                      InvalidText{"inf", '.'}, InvalidText{"nan", '.'}, InvalidText{"１", '.'}));
+                      InvalidText{"inf", '.'}, InvalidText{"nan", '.'}, InvalidText{"１", '.'}),
+    [](const ::testing::TestParamInfo<InvalidText>& info) {
+        return TextCaseName(info.param.text, info.param.separator);
+    });
 
 // The parsing steps done on the x87 with MPFR's powers of ten: digits accumulated with two
 // roundings each, the decimal exponent applied in three rounded steps. Returns false where

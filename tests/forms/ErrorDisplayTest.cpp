@@ -4,6 +4,7 @@
 #include "forms/TBitBtn.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
+#include "tests/TestNames.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -51,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "'%s' is not a valid floating point value."},
                       ShownText{"<b>x</b>", "<b>x</b>."}, ShownText{"Done!", "Done!"},
                       ShownText{"ends in a space ", "ends in a space "},
-                      ShownText{"摄氏", "摄氏."}));
+                      ShownText{"摄氏", "摄氏."}),
+    [](const ::testing::TestParamInfo<ShownText>& info) {
+        return quindrel::testnames::ProseName(info.param.message);
+    });
 
 TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     const std::string message =

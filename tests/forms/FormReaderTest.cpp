@@ -7,6 +7,7 @@
 #include "forms/TForm.h"
 #include "forms/TLabel.h"
 #include "forms/TRadioButton.h"
+#include "tests/TestNames.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -299,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{
             "same name twice",
             "object Test: TTestForm\n  object A: TEdit\n  end\n  object A: TEdit\n  end\nend\n",
-            4}));
+            4}),
+    [](const ::testing::TestParamInfo<BadLayout>& info) {
+        return quindrel::testnames::ProseName(info.param.what);
+    });
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "forms/TBitBtn.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
+#include "tests/TestNames.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Captions, MnemonicLetterTest,
                          ::testing::Values(Caption{"&Name", "N"}, Caption{"摄氏(&C):", "C"},
                                            Caption{"a&&b", ""}, Caption{"a&&&b", "b"},
                                            Caption{"&a&b", "b"}, Caption{"&a&&b", "a"},
-                                           Caption{"end&", ""}, Caption{"none", ""}));
+                                           Caption{"end&", ""}, Caption{"none", ""}),
+                         [](const ::testing::TestParamInfo<Caption>& info) {
+                             return quindrel::testnames::TextName(info.param.caption);
+                         });
 
 TEST(MnemonicTest, ComparesWithoutCase) {
     EXPECT_TRUE(forms::IsMnemonic(QLatin1Char('c'), QStringLiteral("摄氏(&C):")));

@@ -2,6 +2,7 @@
 // key and mouse steps against the focus, selection, checked direction and box texts.
 #include "../forms/MessageBoxCatcher.h"
 #include "WindowDriver.h"
+#include "tests/TestNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,7 +124,10 @@ const Behaviour behaviours[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Form1, WindowBehaviourTest, ::testing::ValuesIn(behaviours));
+INSTANTIATE_TEST_SUITE_P(Form1, WindowBehaviourTest, ::testing::ValuesIn(behaviours),
+                         [](const ::testing::TestParamInfo<Behaviour>& info) {
+                             return quindrel::testnames::ProseName(info.param.what);
+                         });
 
 TEST(WindowBehaviourExtraTest, PasteFromTheContextMenuIsNotFiltered) {
     QApplication::clipboard()->setText(QStringLiteral("a+b c"));

@@ -5,6 +5,7 @@
 #include "conversion/DecimalSeparator.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
+#include "tests/TestNames.h"
 
 #include <QEvent>
 #include <QTest>
@@ -67,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{true, "1.2.3", "", "'1.2.3' is not a valid floating point value."},
                       Conversion{true, "<b>x</b>", "",
                                  "'<b>x</b>' is not a valid floating point value."},
-                      Conversion{true, "1E499", "", "Floating point overflow."}));
+                      Conversion{true, "1E499", "", "Floating point overflow."}),
+    [](const ::testing::TestParamInfo<Conversion>& info) {
+        return std::string(info.param.celsiusToFahrenheit ? "CToF_" : "FToC_") +
+               quindrel::testnames::TextName(info.param.source);
+    });
 
 TEST_F(MainWindowConversionTest, EmptySourceBoxChangesNothing) {
     form->RadioButton2->setChecked(true);
