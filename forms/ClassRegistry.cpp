@@ -1,6 +1,9 @@
 #include "ClassRegistry.h"
 
 #include <QHash>
+#include <QMetaClassInfo>
+#include <QMetaObject>
+#include <QStringList>
 
 namespace forms {
 
@@ -17,6 +20,15 @@ void RegisterComponentClass(const QString& className, ComponentFactory factory) 
 
 ComponentFactory FindComponentClass(const QString& className) {
     return Registry().value(className);
+}
+
+bool IgnoresStoredProperty(const QMetaObject* metaObject, const QString& name) {
+    const int index = metaObject->indexOfClassInfo("IgnoredStoredProperties");
+    if (index < 0) {
+        return false;
+    }
+    const QString names = QString::fromLatin1(metaObject->classInfo(index).value());
+    return names.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(name);
 }
 
 } // namespace forms

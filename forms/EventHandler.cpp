@@ -4,35 +4,21 @@
 
 namespace forms {
 
-namespace {
-// Calls a handler through the moc-generated dispatcher of the class that declares it. No
-// frame of Qt's own library lies between the handler and the error trap around this call.
-void Invoke(const EventHandler& handler, void** arguments) {
-    const QMetaObject* declaring = handler.method.enclosingMetaObject();
-    const int localIndex = handler.method.methodIndex() - declaring->methodOffset();
-    declaring->d.static_metacall(handler.target, QMetaObject::InvokeMetaMethod, localIndex,
-                                 arguments);
-}
-} // namespace
+// The handler is a typed call on the form: nothing of the toolkit lies between it and the
+// error trap in CallEventHandler.
 
 void TNotifyEvent::operator()(QObject* sender) const {
-    if (!IsBound()) {
+    if (!handler) {
         return;
     }
-    CallEventHandler([&] {
-        void* arguments[] = {nullptr, &sender};
-        Invoke(*this, arguments);
-    });
+    CallEventHandler([&] { handler(sender); });
 }
 
 void TKeyPressEvent::operator()(QObject* sender, char& key) const {
-    if (!IsBound()) {
+    if (!handler) {
         return;
     }
-    CallEventHandler([&] {
-        void* arguments[] = {nullptr, &sender, &key};
-        Invoke(*this, arguments);
-    });
+    CallEventHandler([&] { handler(sender, key); });
 }
 
 } // namespace forms

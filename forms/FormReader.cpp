@@ -494,6 +494,9 @@ private:
             form_->SetStoredFont(name, height);
             return;
         }
+        if (IgnoresStoredProperty(object->metaObject(), QStringLiteral("Font"))) {
+            return;
+        }
         QFont font = StoredFont(name, height);
         font.setBold(stored.style.contains(QStringLiteral("fsBold")));
         font.setItalic(stored.style.contains(QStringLiteral("fsItalic")));
@@ -513,6 +516,9 @@ private:
     void ApplyClassProperty(QObject* object, const PropertyLine& p) {
         const QByteArray name = p.name.toLatin1();
         const int index = object->metaObject()->indexOfProperty(name.constData());
+        if (index < 0 && IgnoresStoredProperty(object->metaObject(), p.name)) {
+            return;
+        }
         if (index < 0 || p.name.contains(QLatin1Char('.'))) {
             Fail(p.line, QStringLiteral("unknown property %1").arg(p.name));
         }
@@ -559,41 +565,39 @@ private:
         }
     }
 
+    // Binds the event to the form's declared handler of that name, whose signature must be
+    // the event's.
     void BindEvent(QObject* object, const QMetaProperty& property, const PropertyLine& p) {
         if (p.value.kind != Value::Kind::Identifier) {
             Fail(p.line, QStringLiteral("%1 needs the name of a handler").arg(p.name));
         }
         const bool keyPress = property.metaType() == QMetaType::fromType<TKeyPressEvent>();
-        const QList<QByteArray> expected =
-            keyPress ? QList<QByteArray>{"QObject*", "char&"} : QList<QByteArray>{"QObject*"};
-        const QMetaObject* formClass = form_->metaObject();
-        for (int i = 0; i < formClass->methodCount(); ++i) {
-            const QMetaMethod method = formClass->method(i);
-            if (method.name() != p.value.text.toLatin1()) {
+        const HandlerSignature expected =
+            keyPress ? HandlerSignature::KeyPress : HandlerSignature::Notify;
+        const BoundHandler* found = nullptr;
+        for (const NamedHandler& handler : form_->DeclaredHandlers()) {
+            if (handler.name != p.value.text) {
                 continue;
             }
-            if (method.parameterTypes() != expected) {
-                Fail(p.line, QStringLiteral("the handler %1 takes other parameters than %2")
-                                 .arg(p.value.text, p.name));
+            if (found) {
+                Fail(p.line,
+                     QStringLiteral("the form declares two handlers named %1").arg(p.value.text));
             }
-            QVariant handler;
-            if (keyPress) {
-                TKeyPressEvent event;
-                event.target = form_;
-                event.method = method;
-                handler = QVariant::fromValue(event);
-            } else {
-                TNotifyEvent event;
-                event.target = form_;
-                event.method = method;
-                handler = QVariant::fromValue(event);
-            }
-            if (!property.write(object, handler)) {
-                Fail(p.line, QStringLiteral("cannot bind %1").arg(p.name));
-            }
-            return;
+            found = &handler.call;
         }
-        Fail(p.line, QStringLiteral("the form has no handler %1").arg(p.value.text));
+        if (!found) {
+            Fail(p.line, QStringLiteral("the form has no handler %1").arg(p.value.text));
+        }
+        if (SignatureOf(*found) != expected) {
+            Fail(p.line, QStringLiteral("the handler %1 takes other parameters than %2")
+                             .arg(p.value.text, p.name));
+        }
+        const QVariant handler =
+            keyPress ? QVariant::fromValue(TKeyPressEvent{std::get<KeyPressCall>(*found)})
+                     : QVariant::fromValue(TNotifyEvent{std::get<NotifyCall>(*found)});
+        if (!property.write(object, handler)) {
+            Fail(p.line, QStringLiteral("cannot bind %1").arg(p.name));
+        }
     }
 
     void ResolveReferences() {

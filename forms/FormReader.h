@@ -24,7 +24,7 @@ private:
 //     Font.Height = -11             True/False, a system colour (clBtnFace), a set
 //     Anchors = [akLeft, akTop]     [a, b], Image(':/path') or the name of a component
 //     object Edit1: TEdit           a component, created through the class registry
-//       OnKeyPress = Edit1KeyPress  an event, bound by name to a method of the form
+//       OnKeyPress = Edit1KeyPress  an event, bound by name to a handler the form declares
 //     end
 //   end
 //
@@ -32,9 +32,12 @@ private:
 // Every component gets its name as object name and is assigned to the form's property of
 // that name, if the form has one. Common control properties (Left, Top, Width, Height,
 // Hint, ShowHint, ParentShowHint, TabOrder, TabStop, Anchors, Font.*) are applied by the
-// reader; any other property must be a property of the component's class. Once all is
-// read, references are resolved, tab order set, the form scaled to the screen's resolution
-// and each component's invokable Loaded() called in creation order.
+// reader; any other property must be a property of the component's class or one that the
+// class accepts and ignores (see ClassRegistry.h). An event is bound to the handler of
+// that name in the form's handler table (TForm::DeclareHandlers), which must take the
+// event's parameters. Once all is read, references are resolved, tab order set, the form
+// scaled to the screen's resolution and each component's invokable Loaded() called in
+// creation order.
 // Throws LayoutError with the line it could not read.
 void ReadForm(TForm* form, const QString& text, const QString& layoutName);
 

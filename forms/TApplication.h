@@ -75,9 +75,10 @@ private:
     QString title_;
     QIcon icon_;
     TForm* mainForm_ = nullptr;
-    int hintPause_ = 500;
-    int hintShortPause_ = 50;
-    int hintHidePause_ = 2500;
+    // No hint is timed until the hint component sets its delays.
+    int hintPause_ = 0;
+    int hintShortPause_ = 0;
+    int hintHidePause_ = 0;
 };
 
 // The single application object.

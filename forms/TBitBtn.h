@@ -7,7 +7,7 @@
 
 namespace forms {
 
-// A push button with a picture: the picture left of the caption, 4 pixels between them,
+// A push button with a picture: the picture left of the caption, spacing pixels between them,
 // centred together. The bottom-left pixel's colour of the stored picture is transparent.
 class TBitBtn : public QPushButton {
     Q_OBJECT

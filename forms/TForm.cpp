@@ -96,7 +96,6 @@ void TForm::SetStoredFont(const QString& name, int height) {
 }
 
 int TForm::MeasuredTextHeight() const {
-    // Every character of a font has the same cell height; "0" stands for them.
     return QFontMetrics(font()).height();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormHandlers.h"
+
 #include <QList>
 #include <QRect>
 #include <QScrollArea>
@@ -49,8 +51,13 @@ public:
     // The form's font as stored (name and height); every control uses it.
     void SetStoredFont(const QString& name, int height);
 
-    // The measured text height of the form's font: the height of "0".
+    // The measured text height of the form's font: its line height (ascent plus descent),
+    // the same for every character.
     int MeasuredTextHeight() const;
+
+    // The handlers the form class declared, bound to this form; the stored layout binds its
+    // events to them by name.
+    const BoundHandlers& DeclaredHandlers() const { return handlers_; }
 
     // Called by the form reader once the layout is read: scales the form from the stored
     // resolution to the screen's, and takes the anchors and the scroll range from the
@@ -62,6 +69,14 @@ public:
     QSize ScrollRange() const;
 
 protected:
+    // Called by a form class with handlers in its constructor, with its handler table.
+    template <class Form, std::size_t N> void DeclareHandlers(const FormHandler<Form> (&table)[N]) {
+        handlers_.clear();
+        for (const FormHandler<Form>& handler : table) {
+            handlers_.push_back({handler.Name(), handler.Bind(static_cast<Form*>(this))});
+        }
+    }
+
     bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A form without the maximize border icon refuses to be maximized, also by window
@@ -89,6 +104,7 @@ private:
     int textHeight_ = 13;
     QList<Anchored> anchored_;
     bool launched_ = false; // the window has been active
+    BoundHandlers handlers_;
 };
 
 } // namespace forms

@@ -14,7 +14,15 @@
 
 TForm1* Form1 = nullptr;
 
+const forms::FormHandler<TForm1> TForm1::Handlers[] = {
+    {"BitBtn1Click", &TForm1::BitBtn1Click},
+    {"Edit1KeyPress", &TForm1::Edit1KeyPress},
+    {"RadioButton1Click", &TForm1::RadioButton1Click},
+    {"RadioButton2Click", &TForm1::RadioButton2Click},
+};
+
 TForm1::TForm1() {
+    DeclareHandlers(Handlers);
     // The layout names the styling classes; they must be known before it is read.
     styling::RegisterStylingClasses();
     // Number text uses the user's decimal symbol, read now and after each settings change.

@@ -10,7 +10,7 @@
 #include "styling/TXPMenu.h"
 
 // The converter window. Its controls and their settings come from the stored layout TFORM1,
-// which also binds the handlers below by name.
+// which also binds the handlers below by name, through the handler table Handlers.
 class TForm1 : public forms::TForm {
     Q_OBJECT
     Q_PROPERTY(forms::TEdit* Edit1 MEMBER Edit1)
@@ -38,13 +38,17 @@ public:
     forms::TRadioButton* RadioButton2 = nullptr;
     forms::TBitBtn* BitBtn1 = nullptr;
 
-    Q_INVOKABLE void BitBtn1Click(QObject* Sender);
-    Q_INVOKABLE void Edit1KeyPress(QObject* Sender, char& Key);
-    Q_INVOKABLE void RadioButton1Click(QObject* Sender);
-    Q_INVOKABLE void RadioButton2Click(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+    void Edit1KeyPress(QObject* Sender, char& Key);
+    void RadioButton1Click(QObject* Sender);
+    void RadioButton2Click(QObject* Sender);
 
+    // The temperature formulas of the conversion core, bound to no event.
     double DegreesFToC(double fahrenheit);
     double DegreesCToF(double celsius);
+
+    // The handlers the stored layout can bind, by name.
+    static const forms::FormHandler<TForm1> Handlers[];
 };
 
 // The single instance, created by the application object.

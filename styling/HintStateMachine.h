@@ -6,7 +6,8 @@
 namespace styling {
 
 // The hint delays in milliseconds: rest before the first hint, before the next hint while
-// hints are active, and before a shown hint is hidden.
+// hints are active, and before a shown hint is hidden. The values here are the flat hint
+// component's, which it gives the application when it is loaded.
 struct HintDelays {
     int pause = 500;
     int shortPause = 25;

@@ -3,6 +3,7 @@
 #include "forms/SystemColors.h"
 #include "forms/TApplication.h"
 #include "styling/FlatHintTracker.h"
+#include "styling/HintStateMachine.h"
 #include "styling/TFlatHintWindow.h"
 
 namespace styling {
@@ -15,9 +16,10 @@ TFlatHint::~TFlatHint() {
 }
 
 void TFlatHint::Loaded() {
-    forms::Application->SetHintPause(500);
-    forms::Application->SetHintShortPause(25);
-    forms::Application->SetHintHidePause(5000);
+    const HintDelays delays;
+    forms::Application->SetHintPause(delays.pause);
+    forms::Application->SetHintShortPause(delays.shortPause);
+    forms::Application->SetHintHidePause(delays.hidePause);
     if (window_ == nullptr) {
         window_ = std::make_unique<TFlatHintWindow>();
         tracker_ = new FlatHintTracker(window_.get());

@@ -26,7 +26,7 @@ public:
     explicit TFlatHint(QObject* parent = nullptr);
     ~TFlatHint() override;
 
-    // Sets the hint delays 500, 25 and 5000 ms and takes over the application's hints.
+    // Gives the application the flat hint's delays (HintDelays) and takes over its hints.
     Q_INVOKABLE void Loaded();
 
     QFont Font() const { return font_; }

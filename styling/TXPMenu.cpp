@@ -1,6 +1,5 @@
 #include "styling/TXPMenu.h"
 
-#include "forms/SystemColors.h"
 #include "styling/StyledControls.h"
 #include "styling/XPButtonLook.h"
 #include "styling/XPEditLook.h"
@@ -21,12 +20,7 @@ int PrimaryScreenDepth() {
 
 } // namespace
 
-TXPMenu::TXPMenu(QObject* parent)
-    : QObject(parent), color_(forms::clBtnFace), iconBackColor_(forms::clBtnFace),
-      menuBarColor_(forms::clBtnFace), selectColor_(forms::clHighlight),
-      selectBorderColor_(forms::clHighlight), selectFontColor_(forms::clMenuText),
-      disabledColor_(forms::clGrayText), separatorColor_(forms::clBtnFace),
-      checkedColor_(forms::clHighlight) {}
+TXPMenu::TXPMenu(QObject* parent) : QObject(parent) {}
 
 void TXPMenu::Loaded() {
     if (!active_) {

@@ -1,6 +1,7 @@
 #include "styling/XPButtonPainter.h"
 
 #include "forms/SystemColors.h"
+#include "forms/TBitBtn.h"
 #include "styling/ColorRules.h"
 
 #include <QFontMetrics>
@@ -10,8 +11,6 @@
 namespace styling {
 
 namespace {
-
-constexpr int kGlyphCaptionGap = 4;
 
 bool LowColorDisplay(const XPButtonPaintState& look) {
     return look.displayDepth < 16;
@@ -83,7 +82,7 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     const QSize captionSize = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     const bool hasGlyph = !glyph.isNull();
     const int glyphWidth =
-        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : kGlyphCaptionGap) : 0;
+        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : forms::TBitBtn::spacing) : 0;
     const int totalWidth = glyphWidth + captionSize.width();
     const int startX = left + (rect.width() - totalWidth) / 2;
     if (hasGlyph) {

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in debian-packages.txt that are not installed yet.
-# Quick when everything is already there: it only asks dpkg.
+# Installs the Debian packages of the given lists that are not installed yet:
+#   install-deps.sh run         what building and running the program need
+#   install-deps.sh run test    that and what the tests need
+# The lists are tools/debian-packages-LIST.txt. Quick when everything is already there: it
+# only asks dpkg.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/debian-packages.txt")
+wanted=()
+for list in "${@:-run}"; do
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^\s*(#|$)' "$here/debian-packages-$list.txt")
+done
 missing=()
 for pkg in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

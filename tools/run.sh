@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Quindrel and starts it.
+# Builds Quindrel (installing only what building and running it need) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh"

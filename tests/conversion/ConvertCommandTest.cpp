@@ -3,6 +3,7 @@
 #include "conversion/ConversionErrors.h"
 #include "conversion/ConvertCommand.h"
 #include "conversion/DecimalSeparator.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,17 @@ struct Conversion {
     char separator = '.';
 };
 
+// "CToF_36_point_6" and, with another separator than ".", "..._with_comma_separator".
+std::string CaseName(Direction direction, const std::string& source, char separator) {
+    return std::string(direction == CToF ? "CToF_" : "FToC_") +
+           quindrel::testnames::TextName(source) +
+           (separator == '.'
+                ? ""
+                : "_with_" + quindrel::testnames::TextName({&separator, 1}) + "_separator");
+}
+
 // A window with the source text in the direction's source box and "unchanged" in the other.
-FakeConversionWindow WindowWith(Direction direction, const std::string& source) {
+FakeConversionWindow Prepared(Direction direction, const std::string& source) {
     FakeConversionWindow window;
     window.radioButton1Checked = direction == CToF;
     (direction == CToF ? window.edit1 : window.edit2) = source;
@@ -31,9 +41,9 @@ FakeConversionWindow WindowWith(Direction direction, const std::string& source) 
     return window;
 }
 
-// Runs the command on such a window.
+// Runs the command with the source text in the direction's source box.
 FakeConversionWindow Convert(Direction direction, const std::string& source) {
-    FakeConversionWindow window = WindowWith(direction, source);
+    FakeConversionWindow window = Prepared(direction, source);
     RunConversion(window);
     return window;
 }
@@ -86,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{CToF, "37.7777777777778", "100"},
         Conversion{CToF, "-17.7777777777778", "-3.9791087091956E-14"},
         Conversion{CToF, "36,6", "97,88", ','}, Conversion{FToC, "100", "37,7777777777778", ','},
-        Conversion{FToC, "32,0001", "5,55555555573998E-5", ','}));
+        Conversion{FToC, "32,0001", "5,55555555573998E-5", ','}),
+    [](const ::testing::TestParamInfo<Conversion>& info) {
+        return CaseName(info.param.direction, info.param.source, info.param.separator);
+    });
 
 TEST(ConvertCommand, LeavesEverythingAloneForAnEmptySource) {
     for (Direction direction : {CToF, FToC}) {
@@ -116,10 +129,10 @@ protected:
 TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
     const Failure& param = GetParam();
     SetDecimalSeparator(param.separator);
-    FakeConversionWindow window = WindowWith(param.direction, param.source);
+    FakeConversionWindow window = Prepared(param.direction, param.source);
     try {
         RunConversion(window);
-        ADD_FAILURE() << "converted \"" << param.source << "\"";
+        FAIL() << "converted \"" << param.source << "\"";
     } catch (const EConvertError& error) {
         EXPECT_NE(param.message, kOverflow) << "EConvertError for an overflow";
         EXPECT_EQ(error.what(), param.message);
@@ -145,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{CToF, "2" + std::string(308, '0'), kOverflow},
                       Failure{FToC, "2" + std::string(308, '0'), kOverflow},
                       Failure{FToC, std::string(310, '1'), kOverflow},
-                      Failure{CToF, "1" + std::string(308, '0'), kOverflow}));
+                      Failure{CToF, "1" + std::string(308, '0'), kOverflow}),
+    [](const ::testing::TestParamInfo<Failure>& info) {
+        return CaseName(info.param.direction, info.param.source, info.param.separator);
+    });
 
 // Failures leave the target box as it was and write nothing.
 TEST(ConvertCommand, WritesNothingOnFailure) {

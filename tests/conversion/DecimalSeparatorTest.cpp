@@ -1,4 +1,6 @@
 #include "conversion/DecimalSeparator.h"
+#include "conversion/ConversionErrors.h"
+#include "conversion/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,15 @@ protected:
     }
 };
 
-TEST_F(DecimalSeparatorTest, IsSetInOnePlace) {
+// The one setting serves both number text operations: parsing and formatting follow it.
+TEST_F(DecimalSeparatorTest, IsSetInOnePlaceForParsingAndFormatting) {
     SetDecimalSeparator(',');
-    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_TRUE(SameBits(NumberFromText("36,6"), NumberFromText("36.6", '.')));
+    EXPECT_THROW(NumberFromText("36.6"), EConvertError);
+    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88)), "97,88");
+    SetDecimalSeparator('.');
+    EXPECT_THROW(NumberFromText("36,6"), EConvertError);
+    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88)), "97.88");
 }
 
 TEST_F(DecimalSeparatorTest, FallsBackToAPointWhenTheLocaleCannotBeRead) {

@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-#ifdef QUINDREL_HAVE_X87
-
 namespace conversion {
 namespace {
 
@@ -75,6 +73,7 @@ void PrintTo(const BinaryCase& param, std::ostream* out) {
 class BinaryOperationTest : public ::testing::TestWithParam<BinaryCase> {};
 
 TEST_P(BinaryOperationTest, MatchesTheX87BitForBit) {
+    QUINDREL_SKIP_WITHOUT_X87();
     const BinaryCase& param = GetParam();
     OperandSource source(param.seed);
     int failures = 0;
@@ -109,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, BinaryOperationTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExtendedRoundToInteger, MatchesTheX87BitForBit) {
+    QUINDREL_SKIP_WITHOUT_X87();
     OperandSource source(5);
     std::mt19937_64 random(6);
     for (int i = 0; i < kRandomCasesPerOperation; ++i) {
@@ -132,6 +132,7 @@ TEST(ExtendedRoundToInteger, MatchesTheX87BitForBit) {
 }
 
 TEST(ExtendedToDouble, MatchesTheX87BitForBit) {
+    QUINDREL_SKIP_WITHOUT_X87();
     OperandSource source(7);
     std::mt19937_64 random(8);
     for (int i = 0; i < kRandomCasesPerOperation; ++i) {
@@ -162,6 +163,7 @@ TEST(ExtendedToDouble, MatchesTheX87BitForBit) {
 }
 
 TEST(ExtendedFromDouble, IsExactForEveryKindOfDouble) {
+    QUINDREL_SKIP_WITHOUT_X87();
     std::mt19937_64 random(9);
     for (int i = 0; i < kRandomCasesPerOperation; ++i) {
         std::uint64_t bits = random();
@@ -181,6 +183,7 @@ TEST(ExtendedFromDouble, IsExactForEveryKindOfDouble) {
 }
 
 TEST(ExtendedCompare, AgreesWithTheX87) {
+    QUINDREL_SKIP_WITHOUT_X87();
     OperandSource source(10);
     for (int i = 0; i < kRandomCasesPerOperation; ++i) {
         const Extended a = source.Next();
@@ -228,5 +231,3 @@ TEST(ExtendedArithmetic, ReportsOverflowAndInvalidOperations) {
 
 } // namespace
 } // namespace conversion
-
-#endif

@@ -4,6 +4,7 @@
 #include "conversion/ConversionErrors.h"
 #include "conversion/NarrowToDouble.h"
 #include "conversion/NumberText.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,23 @@ struct ValidText {
     long double value;
 };
 
+// The text, and the separator where it is not ".".
+std::string TextCaseName(const std::string& text, char separator) {
+    return quindrel::testnames::TextName(text) +
+           (separator == '.'
+                ? ""
+                : "_with_" + quindrel::testnames::TextName({&separator, 1}) + "_separator");
+}
+
 class NumberFromTextValid : public ::testing::TestWithParam<ValidText> {};
 
-#ifdef QUINDREL_HAVE_X87
 TEST_P(NumberFromTextValid, GivesTheValue) {
+    QUINDREL_SKIP_WITHOUT_X87();
     const ValidText& param = GetParam();
     const Extended value = NumberFromText(param.text, param.separator);
     EXPECT_TRUE(SameBits(value, testing::FromLongDouble(param.value)))
         << "\"" << param.text << "\"";
 }
-#endif
 
 // Values that one rounding of the exact decimal gives, written as long double literals, which
 // the compiler rounds correctly.
@@ -44,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValidText{".E7", '.', 0.0L}, ValidText{"1E-4999", '.', 0.0L},
         ValidText{"2.5E-0000000000003", '.', 2.5e-3L}, ValidText{"36,6", ',', 36.6L},
         ValidText{"1,", ',', 1.0L}, ValidText{"18446744073709551615", '.', 18446744073709551615.0L},
-        ValidText{"18446744073709551616", '.', 18446744073709551616.0L}));
+        ValidText{"18446744073709551616", '.', 18446744073709551616.0L}),
+    [](const ::testing::TestParamInfo<ValidText>& info) {
+        return TextCaseName(info.param.text, info.param.separator);
+    });
 
 TEST(NumberFromText, RejectsAZeroByte) {
     EXPECT_THROW(NumberFromText(std::string("1\0", 2), '.'), EConvertError);
@@ -93,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidText{"1E5000", '.'}, InvalidText{"1E49999", '.'},
                       InvalidText{"1E4999", '.'}, InvalidText{"1E+-5", '.'},
                       InvalidText{std::string(4933, '9'), '.'}, InvalidText{"0x10", '.'},
-                      InvalidText{"inf", '.'}, InvalidText{"nan", '.'}, InvalidText{"１", '.'}));
-
-#ifdef QUINDREL_HAVE_X87
+                      InvalidText{"inf", '.'}, InvalidText{"nan", '.'}, InvalidText{"１", '.'}),
+    [](const ::testing::TestParamInfo<InvalidText>& info) {
+        return TextCaseName(info.param.text, info.param.separator);
+    });
 
 // The parsing steps done on the x87 with MPFR's powers of ten: digits accumulated with two
 // roundings each, the decimal exponent applied in three rounded steps. Returns false where
@@ -133,6 +145,7 @@ bool ReferenceParse(const std::string& mantissa, long exponent, bool negative, l
 }
 
 TEST(NumberFromText, FollowsTheParsingStepsOnRandomTexts) {
+    QUINDREL_SKIP_WITHOUT_X87();
     std::mt19937_64 random(20);
     auto digits = [&](int count) {
         std::string run;
@@ -172,8 +185,6 @@ TEST(NumberFromText, FollowsTheParsingStepsOnRandomTexts) {
         EXPECT_TRUE(SameBits(value, testing::FromLongDouble(expected))) << text;
     }
 }
-
-#endif
 
 } // namespace
 } // namespace conversion

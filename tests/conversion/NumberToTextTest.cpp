@@ -1,4 +1,5 @@
 #include "conversion/NumberText.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         Formatted{-65.93321039820745, '.', "-65.9332103982075"},
         Formatted{DBL_MAX, '.', "1.79769313486232E308"},
         Formatted{DBL_TRUE_MIN, '.', "4.94065645841247E-324"}, Formatted{1e-300, '.', "1E-300"},
-        Formatted{9.9241610332960957e-265, '.', "9.9241610332961E-265"}));
+        Formatted{9.9241610332960957e-265, '.', "9.9241610332961E-265"}),
+    [](const ::testing::TestParamInfo<Formatted>& info) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.17g", info.param.value);
+        return quindrel::testnames::TextName(value) + "_as_" +
+               quindrel::testnames::TextName(info.param.text);
+    });
 
 // Every binary exponent of the double range is shown with its right magnitude (for two
 // exponents below 10^-200 the decimal exponent estimate is one too large).

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-#ifdef QUINDREL_HAVE_X87
-
 namespace conversion {
 namespace {
 
@@ -27,6 +25,7 @@ std::vector<int> TablePowers() {
 }
 
 TEST(PowersOfTen, AreTheExactPowersRoundedTo64Bits) {
+    QUINDREL_SKIP_WITHOUT_X87();
     for (int n : TablePowers()) {
         const Extended expected = testing::FromLongDouble(testing::MpfrPowerOfTen(n));
         EXPECT_TRUE(SameBits(PowerOfTen(n), expected)) << "10^" << n;
@@ -45,6 +44,7 @@ TEST(PowersOfTen, AreExactWhereTheSignificandHoldsThem) {
 }
 
 TEST(PowersOfTen, ScaleInTheStatedSteps) {
+    QUINDREL_SKIP_WITHOUT_X87();
     // 3 * 10^4900 as three rounded multiplications (10^4, 10^288, 10^4608), and the same by
     // division, done on the x87 with MPFR's powers.
     const long double steps[] = {testing::MpfrPowerOfTen(4), testing::MpfrPowerOfTen(288),
@@ -64,5 +64,3 @@ TEST(PowersOfTen, ScaleInTheStatedSteps) {
 
 } // namespace
 } // namespace conversion
-
-#endif

@@ -2,12 +2,14 @@
 
 #include "conversion/ConversionErrors.h"
 #include "conversion/TemperatureFormulas.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -41,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{&DegreesFToC, 100, 37.77777777777778},
                       FormulaCase{&DegreesFToC, 0, -17.77777777777778},
                       FormulaCase{&DegreesFToC, 50, 10}, FormulaCase{&DegreesFToC, -40, -40},
-                      FormulaCase{&DegreesFToC, -459.67, -273.15000000000003}));
+                      FormulaCase{&DegreesFToC, -459.67, -273.15000000000003}),
+    [](const ::testing::TestParamInfo<FormulaCase>& info) {
+        char argument[32];
+        std::snprintf(argument, sizeof argument, "%.17g", info.param.argument);
+        return std::string(info.param.formula == &DegreesCToF ? "CToF_" : "FToC_") +
+               quindrel::testnames::TextName(argument);
+    });
 
 TEST(TemperatureFormulas, DifferFromADoubleOnlyComputation) {
     // In doubles alone (-80.4 - 32) * 5 / 9 gives the double just above this one.
@@ -61,9 +69,9 @@ TEST(TemperatureFormulas, OverflowOnlyCelsiusToFahrenheitBeyondTheDoubles) {
     EXPECT_NO_THROW(DegreesFToC(-DBL_MAX));
 }
 
-#ifdef QUINDREL_HAVE_X87
 // The formulas as x87 instructions: each step rounded to 64 bits, then to a double.
 TEST(TemperatureFormulas, MatchTheX87OnRandomDoubles) {
+    QUINDREL_SKIP_WITHOUT_X87();
     std::mt19937_64 random(40);
     for (int i = 0; i < 100000; ++i) {
         double argument;
@@ -99,7 +107,6 @@ TEST(TemperatureFormulas, MatchTheX87OnRandomDoubles) {
         EXPECT_EQ(std::memcmp(&ours, const_cast<double*>(&celsius), sizeof ours), 0) << argument;
     }
 }
-#endif
 
 } // namespace
 } // namespace conversion

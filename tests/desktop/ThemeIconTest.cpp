@@ -71,6 +71,9 @@ TEST(ProgramIcon, HasATransparencyMask) {
     EXPECT_GT(opaque, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest, ::testing::Values(QUINDREL_ICON_SIZE_LIST));
+INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIconTest, ::testing::Values(QUINDREL_ICON_SIZE_LIST),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "px";
+                         });
 
 } // namespace

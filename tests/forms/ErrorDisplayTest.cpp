@@ -4,6 +4,7 @@
 #include "forms/TBitBtn.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
+#include "tests/TestNames.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "'%s' is not a valid floating point value."},
                       ShownText{"<b>x</b>", "<b>x</b>."}, ShownText{"Done!", "Done!"},
                       ShownText{"ends in a space ", "ends in a space "},
-                      ShownText{"摄氏", "摄氏."}));
+                      ShownText{"摄氏", "摄氏."}),
+    [](const ::testing::TestParamInfo<ShownText>& info) {
+        return quindrel::testnames::ProseName(info.param.message);
+    });
 
 TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     const std::string message =
@@ -174,12 +178,21 @@ TEST(ErrorDisplayTest, GivesTheFocusBackToTheControlThatHadIt) {
 class TThrowingForm : public forms::TForm {
     Q_OBJECT
 public:
+    TThrowingForm();
     int clicks = 0;
-    Q_INVOKABLE void ButtonClick(QObject*) {
+    void ButtonClick(QObject*) {
         ++clicks;
         throw std::runtime_error("Floating point overflow");
     }
+    static const forms::FormHandler<TThrowingForm> Handlers[];
 };
+
+const forms::FormHandler<TThrowingForm> TThrowingForm::Handlers[] = {
+    {"ButtonClick", &TThrowingForm::ButtonClick}};
+
+TThrowingForm::TThrowingForm() {
+    DeclareHandlers(Handlers);
+}
 
 TEST(ErrorDisplayTest, AnExceptionLeavingAHandlerReachesTheErrorDisplayAndTheProgramGoesOn) {
     TThrowingForm form;

@@ -1,4 +1,5 @@
 #include "forms/FormReader.h"
+#include "forms/ClassRegistry.h"
 #include "forms/ControlHint.h"
 #include "forms/StoredProperties.h"
 #include "forms/TBitBtn.h"
@@ -6,6 +7,7 @@
 #include "forms/TForm.h"
 #include "forms/TLabel.h"
 #include "forms/TRadioButton.h"
+#include "tests/TestNames.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -20,20 +22,34 @@ class TTestForm : public forms::TForm {
     Q_PROPERTY(forms::TEdit* Box MEMBER Box)
 
 public:
+    TTestForm();
+
     forms::TEdit* Box = nullptr;
     QStringList calls;
 
-    Q_INVOKABLE void ButtonClick(QObject* Sender) { calls.append("click " + Sender->objectName()); }
-    Q_INVOKABLE void OptionClick(QObject* Sender) {
-        calls.append("option " + Sender->objectName());
-    }
-    Q_INVOKABLE void BoxKeyPress(QObject*, char& Key) {
+    void ButtonClick(QObject* Sender) { calls.append("click " + Sender->objectName()); }
+    void OptionClick(QObject* Sender) { calls.append("option " + Sender->objectName()); }
+    void BoxKeyPress(QObject*, char& Key) {
         calls.append(QStringLiteral("key %1").arg(Key));
         if (Key == 'x') {
             Key = 0;
         }
     }
+    // Not in the handler table: the layout cannot bind it.
+    void Undeclared(QObject*) { calls.append(QStringLiteral("undeclared")); }
+
+    static const forms::FormHandler<TTestForm> Handlers[];
 };
+
+const forms::FormHandler<TTestForm> TTestForm::Handlers[] = {
+    {"ButtonClick", &TTestForm::ButtonClick},
+    {"OptionClick", &TTestForm::OptionClick},
+    {"BoxKeyPress", &TTestForm::BoxKeyPress},
+};
+
+TTestForm::TTestForm() {
+    DeclareHandlers(Handlers);
+}
 
 const char* const goodLayout = R"(object Test: TTestForm
   Caption = 'It''s a test'
@@ -143,6 +159,84 @@ TEST(FormReaderTest, KeyPressHandlerSeesAndMayDiscardTypedCharacters) {
     EXPECT_EQ(form.Box->selectedText(), QStringLiteral("ab"));
 }
 
+// A form class whose table gives one name to two handlers.
+class TTwiceForm : public forms::TForm {
+    Q_OBJECT
+public:
+    TTwiceForm();
+    void First(QObject*) {}
+    void Second(QObject*) {}
+    static const forms::FormHandler<TTwiceForm> Handlers[];
+};
+
+const forms::FormHandler<TTwiceForm> TTwiceForm::Handlers[] = {{"Click", &TTwiceForm::First},
+                                                               {"Click", &TTwiceForm::Second}};
+
+TTwiceForm::TTwiceForm() {
+    DeclareHandlers(Handlers);
+}
+
+TEST(FormReaderTest, AHandlerNameDeclaredTwiceIsAnErrorWhereTheLayoutUsesIt) {
+    TTwiceForm form;
+    try {
+        forms::ReadForm(&form,
+                        QStringLiteral("object T: TTwiceForm\n  object B: TBitBtn\n"
+                                       "    OnClick = Click\n  end\nend\n"),
+                        QStringLiteral("TTWICEFORM"));
+        FAIL() << "bound one of two handlers named Click";
+    } catch (const forms::LayoutError& e) {
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_NE(std::string(e.what()).find("two handlers named Click"), std::string::npos)
+            << e.what();
+    }
+}
+
+// A non-visual component that uses one stored setting and accepts two others without
+// keeping them.
+class TInertSettings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("IgnoredStoredProperties", "MenuColor Font")
+    Q_PROPERTY(int Level MEMBER level)
+
+public:
+    using QObject::QObject;
+    int level = 0;
+};
+
+class TInertForm : public forms::TForm {
+    Q_OBJECT
+};
+
+const char* const inertLayout = R"(object F: TInertForm
+  object Settings: TInertSettings
+    Level = 7
+    MenuColor = clBtnFace
+    Font.Name = 'Tahoma'
+    Font.Height = -11
+%1  end
+end
+)";
+
+TEST(FormReaderTest, AClassAcceptsTheStoredSettingsItDeclaresIgnoredAndNoOthers) {
+    forms::RegisterComponentClass(QStringLiteral("TInertSettings"),
+                                  [](QWidget*) { return new TInertSettings; });
+    TInertForm form;
+    forms::ReadForm(&form, QString::fromLatin1(inertLayout).arg(QString()),
+                    QStringLiteral("TINERTFORM"));
+    auto* settings = form.findChild<TInertSettings*>(QStringLiteral("Settings"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->level, 7);
+
+    TInertForm other;
+    try {
+        forms::ReadForm(&other, QString::fromLatin1(inertLayout).arg("    IconWidth = 24\n"),
+                        QStringLiteral("TINERTFORM"));
+        FAIL() << "accepted a setting the class does not name";
+    } catch (const forms::LayoutError& e) {
+        EXPECT_EQ(e.Line(), 7) << e.what();
+    }
+}
+
 struct BadLayout {
     const char* what;
     const char* text;
@@ -186,6 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
             "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = NoSuchClick\n  end\nend\n",
             3},
         BadLayout{
+            "method not in the handler table",
+            "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = Undeclared\n  end\nend\n",
+            3},
+        BadLayout{
             "handler with other parameters",
             "object Test: TTestForm\n  object B: TBitBtn\n    OnClick = BoxKeyPress\n  end\nend\n",
             3},
@@ -202,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{
             "same name twice",
             "object Test: TTestForm\n  object A: TEdit\n  end\n  object A: TEdit\n  end\nend\n",
-            4}));
+            4}),
+    [](const ::testing::TestParamInfo<BadLayout>& info) {
+        return quindrel::testnames::ProseName(info.param.what);
+    });
 
 } // namespace
 

@@ -42,13 +42,15 @@ private:
     void Poll() {
         auto* box = qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
+            polls_ = 0;
             return;
         }
-        // What the box shows once it is active, as the user meets it (or after 200 ms).
-        if (!box->isActiveWindow() && ++pollsBeforeActive_ < 40) {
+        // The box is read once it has become the active window, which a loaded machine may
+        // take a while to get to; one that never does is read after a second.
+        if (!box->isActiveWindow() && ++polls_ < 200) {
             return;
         }
-        pollsBeforeActive_ = 0;
+        polls_ = 0;
         caught_ = {};
         caught_.shown = true;
         caught_.caption = box->windowTitle();
@@ -77,5 +79,5 @@ private:
     QTimer timer_;
     CaughtMessageBox caught_;
     int count_ = 0;
-    int pollsBeforeActive_ = 0;
+    int polls_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "forms/TBitBtn.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
+#include "tests/TestNames.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Captions, MnemonicLetterTest,
                          ::testing::Values(Caption{"&Name", "N"}, Caption{"摄氏(&C):", "C"},
                                            Caption{"a&&b", ""}, Caption{"a&&&b", "b"},
                                            Caption{"&a&b", "b"}, Caption{"&a&&b", "a"},
-                                           Caption{"end&", ""}, Caption{"none", ""}));
+                                           Caption{"end&", ""}, Caption{"none", ""}),
+                         [](const ::testing::TestParamInfo<Caption>& info) {
+                             return quindrel::testnames::TextName(info.param.caption);
+                         });
 
 TEST(MnemonicTest, ComparesWithoutCase) {
     EXPECT_TRUE(forms::IsMnemonic(QLatin1Char('c'), QStringLiteral("摄氏(&C):")));
@@ -45,9 +49,18 @@ TEST(MnemonicTest, ShownCaptionDropsSingleAmpersandsAndKeepsDoubledOnes) {
 class TMnemonicForm : public forms::TForm {
     Q_OBJECT
 public:
+    TMnemonicForm();
     int clicks = 0;
-    Q_INVOKABLE void GoClick(QObject*) { ++clicks; }
+    void GoClick(QObject*) { ++clicks; }
+    static const forms::FormHandler<TMnemonicForm> Handlers[];
 };
+
+const forms::FormHandler<TMnemonicForm> TMnemonicForm::Handlers[] = {
+    {"GoClick", &TMnemonicForm::GoClick}};
+
+TMnemonicForm::TMnemonicForm() {
+    DeclareHandlers(Handlers);
+}
 
 // Labels are offered the letter before other controls, whatever their stored order; among
 // the others the first in stored order takes it.

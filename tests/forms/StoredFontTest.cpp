@@ -1,4 +1,5 @@
 #include "forms/StoredFont.h"
+#include "tests/TestNames.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,7 +10,7 @@ namespace {
 struct FontCase {
     const char* name;
     int height;
-    int textHeight; // the height of "0" measured in pixels
+    int textHeight; // the measured text height (line height) in pixels
 };
 
 class StoredFontTest : public ::testing::TestWithParam<FontCase> {};
@@ -28,6 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, StoredFontTest,
                          ::testing::Values(FontCase{"MS Sans Serif", -11, 13},
                                            FontCase{"Tahoma", -11, 13},
                                            // 8 points at 144 dpi: -11 x 144 / 96, rounded
-                                           FontCase{"MS Sans Serif", -17, 20}));
+                                           FontCase{"MS Sans Serif", -17, 20}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) {
+                             return quindrel::testnames::ProseName(info.param.name) + "_height_" +
+                                    quindrel::testnames::TextName(
+                                        std::to_string(info.param.height));
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 // key and mouse steps against the focus, selection, checked direction and box texts.
 #include "../forms/MessageBoxCatcher.h"
 #include "WindowDriver.h"
+#include "tests/TestNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,7 +136,10 @@ const Behaviour behaviours[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Form1, WindowBehaviourTest, ::testing::ValuesIn(behaviours));
+INSTANTIATE_TEST_SUITE_P(Form1, WindowBehaviourTest, ::testing::ValuesIn(behaviours),
+                         [](const ::testing::TestParamInfo<Behaviour>& info) {
+                             return quindrel::testnames::ProseName(info.param.what);
+                         });
 
 // The box's own context menu, opened as a right click opens it: Paste inserts the clipboard
 // text unfiltered, a short one and one longer than the toolkit's default limit alike.

@@ -1,12 +1,15 @@
 // The convert button runs the conversion command end to end; its failures reach the error
 // display and the window goes on.
 #include "../forms/MessageBoxCatcher.h"
+#include "conversion/ConversionErrors.h"
 #include "conversion/DecimalSeparator.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
+#include "tests/TestNames.h"
 
 #include <QEvent>
 #include <QTest>
+#include <cfloat>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -80,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{true, "1E499", "", "Floating point overflow."},
         // Text of any length is converted or quoted whole, never cut.
         Conversion{true, "12345", "22253", "", 32765}, Conversion{false, "212", "100", "", 100000},
-        Conversion{true, "1.2.3", "", "'%1' is not a valid floating point value.", 40000}));
+        Conversion{true, "1.2.3", "", "'%1' is not a valid floating point value.", 40000}),
+    [](const ::testing::TestParamInfo<Conversion>& info) {
+        const Conversion& c = info.param;
+        return std::string(c.celsiusToFahrenheit ? "CToF_" : "FToC_") +
+               (c.leadingZeros > 0 ? std::to_string(c.leadingZeros) + "_zeros_and_" : "") +
+               quindrel::testnames::TextName(c.source);
+    });
 
 TEST_F(MainWindowConversionTest, EmptySourceBoxChangesNothing) {
     form->RadioButton2->setChecked(true);
@@ -99,9 +108,16 @@ TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges
     EXPECT_EQ(conversion::DecimalSeparator(), '.');
 }
 
-TEST_F(MainWindowConversionTest, FormulasAreMembersThatUseTheCore) {
-    EXPECT_EQ(form->DegreesCToF(100.0), 212.0);
-    EXPECT_EQ(form->DegreesFToC(-40.0), -40.0);
+// The window carries the two formulas as members bound to no event. Each gives its own
+// formula's result and failure; a swapped pair shows here (-40 alone would not: both
+// formulas keep it).
+TEST(WindowFormulaMembers, EachGivesItsOwnFormulasResultAndFailure) {
+    TForm1 window;
+    EXPECT_EQ(window.DegreesCToF(100.0), 212.0);
+    EXPECT_EQ(window.DegreesFToC(212.0), 100.0);
+    EXPECT_EQ(window.DegreesFToC(100.0), 37.77777777777778);
+    EXPECT_THROW(window.DegreesCToF(DBL_MAX), conversion::EOverflow);
+    EXPECT_NO_THROW(window.DegreesFToC(DBL_MAX));
 }
 
 } // namespace

@@ -83,7 +83,10 @@ TEST_P(StoredControlTest, SitsAtItsStoredPlaceWithItsCaptionAndHint) {
     EXPECT_EQ(control->font(), form->font());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, StoredControlTest, ::testing::ValuesIn(storedControls));
+INSTANTIATE_TEST_SUITE_P(Form1, StoredControlTest, ::testing::ValuesIn(storedControls),
+                         [](const ::testing::TestParamInfo<StoredControl>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(MainWindowLayoutTest, MembersAreTheStoredComponentsInDeclaredOrder) {
     const auto form = ReadForm1();

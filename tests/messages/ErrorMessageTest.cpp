@@ -1,4 +1,5 @@
 #include "messages/ErrorMessage.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ends in a space ", "ends in a space "},
                     Case{"ends in a newline\n", "ends in a newline\n"},
                     Case{"ends in a tab\t", "ends in a tab\t"}, Case{"结束于汉字", "结束于汉字."},
-                    Case{"'%s' <b>x</b>", "'%s' <b>x</b>."}));
+                    Case{"'%s' <b>x</b>", "'%s' <b>x</b>."}),
+    [](const testing::TestParamInfo<Case>& info) {
+        return quindrel::testnames::ProseName(info.param.message);
+    });
 
 } // namespace
