@@ -107,6 +107,27 @@ void PassOnHeldMessages() {
 
 std::atomic<bool> loopRunning{false};
 
+// While the loop runs, the toolkit's own notice that the connection to the display broke is
+// left out: the program says so itself, in one line, as it ends (OnExit). Every other message
+// is passed on.
+QtMessageHandler loopPreviousHandler = nullptr;
+
+bool IsConnectionBrokeNotice(const QString& text) {
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
+void PassOnDuringLoop(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && IsConnectionBrokeNotice(text)) {
+        return;
+    }
+    if (loopPreviousHandler != nullptr) {
+        loopPreviousHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
 void OnExit() {
     if (!loopRunning.load()) {
         return;
@@ -141,11 +162,13 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
 void BeginLoopOnDisplay() {
     static const bool registered = std::atexit(OnExit) == 0;
     (void)registered;
+    loopPreviousHandler = qInstallMessageHandler(PassOnDuringLoop);
     loopRunning.store(true);
 }
 
 void EndLoopOnDisplay() {
     loopRunning.store(false);
+    qInstallMessageHandler(loopPreviousHandler);
 }
 
 } // namespace forms

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The X server ends under the running program (a logout, a crashed session): the program ends
-# cleanly, with exit status 2 and a last line on standard error that names the display, never
+# cleanly, with exit status 2 and one line on standard error that names the display, never
 # by a signal and without a core file. Once with the main window alone, once with the error
 # box open (a message loop of its own).
 # Usage: display_server_ends_test.sh PROGRAM OUTPUT_DIR
@@ -32,13 +32,14 @@ for case in main-window error-box; do
         box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kalvostra--Quindrel V1\.0$' | head -1)
         expect "error box open" "$([[ -n $box ]] && echo yes)" yes
     fi
+    said_before=$(wc -l <"$WORKDIR/program.log")
     kill -TERM "$server"
     wait "$server"
     x11_session_untrack "$server"
     await_program_end 60
     expect "exit status ($case)" "$status" 2
-    last=$(tail -n 1 "$WORKDIR/program.log")
-    expect "last line on standard error ($case)" "$last" \
+    last=$(tail -n +$((said_before + 1)) "$WORKDIR/program.log")
+    expect "the one line on standard error at the end ($case)" "$last" \
         "quindrel: lost the connection to the X display \"$DISPLAY\" (DISPLAY); its display server has ended, so the window is gone"
     expect "no core file ($case)" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
     stop_x11_session
