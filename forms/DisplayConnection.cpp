@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <X11/Xlib.h>
+
 namespace forms {
 
 namespace {
@@ -107,9 +109,16 @@ void PassOnHeldMessages() {
 
 std::atomic<bool> loopRunning{false};
 
-// While the loop runs, the toolkit's own notice that the connection to the display broke is
-// left out: the program says so itself, in one line, as it ends (OnExit). Every other message
-// is passed on.
+[[noreturn]] void DisplayLost() {
+    const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
+    PrintLine("lost the connection to the " + DisplayNamed(wayland) +
+              "; its display server has ended, so the window is gone");
+    std::_Exit(kExitDisplayLost);
+}
+
+// While the loop runs, the toolkit's own notice that the connection to the display broke ends
+// the program at once, with the program's one line in its place. Every other message is
+// passed on.
 QtMessageHandler loopPreviousHandler = nullptr;
 
 bool IsConnectionBrokeNotice(const QString& text) {
@@ -119,7 +128,7 @@ bool IsConnectionBrokeNotice(const QString& text) {
 
 void PassOnDuringLoop(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtWarningMsg && IsConnectionBrokeNotice(text)) {
-        return;
+        DisplayLost();
     }
     if (loopPreviousHandler != nullptr) {
         loopPreviousHandler(type, context, text);
@@ -129,13 +138,15 @@ void PassOnDuringLoop(QtMsgType type, const QMessageLogContext& context, const Q
 }
 
 void OnExit() {
-    if (!loopRunning.load()) {
-        return;
+    if (loopRunning.load()) {
+        DisplayLost();
     }
-    const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
-    PrintLine("lost the connection to the " + DisplayNamed(wayland) +
-              "; its display server has ended, so the window is gone");
-    std::_Exit(kExitDisplayLost);
+}
+
+// The X library of the toolkit's X11 platform ends the process itself when its connection
+// breaks, after a message of its own; this says it the program's way instead.
+int OnXlibConnectionLost(Display*) {
+    DisplayLost();
 }
 
 } // namespace
@@ -163,6 +174,9 @@ void BeginLoopOnDisplay() {
     static const bool registered = std::atexit(OnExit) == 0;
     (void)registered;
     loopPreviousHandler = qInstallMessageHandler(PassOnDuringLoop);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        XSetIOErrorHandler(OnXlibConnectionLost);
+    }
     loopRunning.store(true);
 }
 
