@@ -27,17 +27,7 @@
 
 X11_SESSION_PIDS=()
 
-wait_until() { # SECONDS COMMAND [ARGS...]
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        if ((SECONDS >= deadline)); then
-            echo "wait_until: still not true after the bound: $*" >&2
-            return 1
-        fi
-        sleep 0.05
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
 x11_session_track() { # PID
     X11_SESSION_PIDS+=("$1")

@@ -48,15 +48,6 @@ close_popup_menu() {
     wait_until 30 no_popup_menu || echo "note: the context menu did not close within 30 s"
 }
 
-clipboard_is() { # text
-    [[ "$(timeout 10 xclip -selection clipboard -o 2>/dev/null)" == "$1" ]]
-}
-# Puts "unchanged" on the clipboard and waits until it is there: xclip takes the clipboard in
-# the background, after it has returned.
-seed_clipboard() {
-    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
-    wait_until 30 clipboard_is unchanged
-}
 clipboard_is_not() { # text
     copied=$(timeout 10 xclip -selection clipboard -o 2>/dev/null)
     [[ "$copied" != "$1" ]]

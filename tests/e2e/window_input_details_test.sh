@@ -16,25 +16,7 @@ program=$1
 WORKDIR=$2
 mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
-helpers=()
-cleanup() {
-    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; done
-    [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
-    stop_x11_session
-}
-trap cleanup EXIT
 start_x11_session || exit 1
-
-# Waits up to $1 tenths of a second until the command after it succeeds.
-wait_until() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
 
 # The colour of one pixel of the screen now, as "r,g,b".
 screen_pixel() { # x y
@@ -45,7 +27,7 @@ screen_pixel() { # x y
 # The text of a value box: Tab twice leaves it, its mnemonic selects its whole text, and
 # Copy (C) in its context menu (Menu key) puts it on the clipboard.
 box_text() { # c (Celsius) or f (Fahrenheit)
-    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    seed_clipboard
     xdotool key Tab Tab "alt+$1" Menu c
     local text=unchanged
     for _ in $(seq 50); do
@@ -69,7 +51,7 @@ radio2_centre=(61 102) # RadioButton2 (client 18, 94, 86 x 17)
 convert_button=(154 88)
 
 # 1. The focus starts in the Celsius box with "0" selected: Home, Down, 5 give "05".
-wait_until 50 bash -c "xdotool getactivewindow | grep -qx $window"
+wait_until 30 bash -c "xdotool getactivewindow | grep -qx $window"
 xdotool key Home Down 5
 expect "Down moves the caret like Right" "$(box_text c)" "05"
 
@@ -86,14 +68,14 @@ py=$((cy + convert_button[1]))
 hint_shows() { [[ "$(screen_pixel $((px + 14)) $((py + 29)))" == "255,210,83" ]]; }
 hint_hidden() { ! hint_shows; }
 xdotool mousemove "$px" "$py"
-wait_until 50 hint_shows
+wait_until 30 hint_shows
 expect "hint after resting on the convert button" "$?" 0
 # Off the window the hint goes; back at the very same pixel it comes again.
 xdotool mousemove 1000 740
-wait_until 50 hint_hidden
+wait_until 30 hint_hidden
 expect "hint hidden off the window" "$?" 0
 xdotool mousemove "$px" "$py"
-wait_until 50 hint_shows
+wait_until 30 hint_shows
 expect "hint back after returning to the same pixel" "$?" 0
 import -window root "$WORKDIR/hint-back.png"
 xdotool mousemove 1000 740
@@ -114,14 +96,15 @@ title_text_size() { # window screenshot
 }
 caption='Kalvostra--Quindrel V1.0'
 xmessage -geometry 600x60+300+500 -title "$caption" reference >/dev/null 2>&1 &
-helpers+=($!)
+reference_pid=$!
+x11_session_track "$reference_pid"
 reference=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1)
 xdotool windowactivate --sync "$reference"
-wait_until 50 bash -c "xdotool getactivewindow | grep -qx $reference"
+wait_until 30 bash -c "xdotool getactivewindow | grep -qx $reference"
 import -window root "$WORKDIR/reference-caption.png"
 reference_size=$(title_text_size "$reference" "$WORKDIR/reference-caption.png")
-kill "${helpers[-1]}"
-wait_until 50 bash -c "! xdotool search --onlyvisible --name '^$caption\$' >/dev/null"
+kill "$reference_pid"
+wait_until 30 bash -c "! xdotool search --onlyvisible --name '^$caption\$' >/dev/null"
 echo "reference title text: $reference_size"
 
 xdotool windowactivate --sync "$window"
@@ -133,16 +116,16 @@ printf '1E400' | xclip -selection clipboard -i >/dev/null 2>&1
 xdotool key alt+c shift+Insert
 xdotool mousemove $((cx + convert_button[0])) $((cy + convert_button[1])) click 1
 box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1)
-[[ -n "$box" ]] && wait_until 50 bash -c "xdotool getactivewindow | grep -qx $box"
+[[ -n "$box" ]] && wait_until 30 bash -c "xdotool getactivewindow | grep -qx $box"
 import -window root "$WORKDIR/error-box-caption.png"
 expect "error box caption shown whole" "$(title_text_size "$box" "$WORKDIR/error-box-caption.png")" \
     "$reference_size"
 xdotool key Return
-wait_until 50 bash -c "! xdotool search --onlyvisible --name '^$caption\$' >/dev/null"
+wait_until 30 bash -c "! xdotool search --onlyvisible --name '^$caption\$' >/dev/null"
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
-wait_until 50 bash -c "! kill -0 $pid 2>/dev/null"
+wait_until 30 bash -c "! kill -0 $pid 2>/dev/null"
 wait "$pid"
 expect "exit code after closing" "$?" 0
 pid=
@@ -155,8 +138,8 @@ sed -e 's|<applications>|<applications><application name="quindrel" type="normal
     /etc/xdg/openbox/rc.xml >"$WORKDIR/maximize-rc.xml"
 old_wm=$(xprop -root _NET_SUPPORTING_WM_CHECK)
 openbox --replace --config-file "$WORKDIR/maximize-rc.xml" >"$WORKDIR/openbox-maximize.log" 2>&1 &
-helpers+=($!)
-wait_until 100 bash -c "[[ \"\$(xprop -root _NET_SUPPORTING_WM_CHECK)\" != '$old_wm' ]] && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+x11_session_track $!
+wait_until 60 bash -c "[[ \"\$(xprop -root _NET_SUPPORTING_WM_CHECK)\" != '$old_wm' ]] && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
 start_program_window "$program"
@@ -167,16 +150,16 @@ expect "typing reaches the maximized window" "$(box_text c)" "3"
 maximized
 expect "opens maximized by the window manager's rule" "$?" 0
 xdotool key super+Down
-wait_until 50 bash -c "! xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED"
+wait_until 30 bash -c "! xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED"
 expect "restored by the user" "$?" 0
 xdotool key super+Up
 # openbox maximizes, the program undoes it.
-wait_until 50 bash -c "xwininfo -id $window | awk '/Width:/ {exit !(\$2 < 500)}' && ! xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED"
+wait_until 30 bash -c "xwininfo -id $window | awk '/Width:/ {exit !(\$2 < 500)}' && ! xprop -id $window _NET_WM_STATE | grep -q MAXIMIZED"
 expect "a later maximize is undone" "$?" 0
 import -window root "$WORKDIR/after-later-maximize.png"
 
 xdotool key --clearmodifiers alt+F4
-wait_until 50 bash -c "! kill -0 $pid 2>/dev/null"
+wait_until 30 bash -c "! kill -0 $pid 2>/dev/null"
 wait "$pid"
 expect "exit code after closing the maximized start" "$?" 0
 pid=

@@ -17,36 +17,18 @@ WORKDIR=$3
 ten_megabytes=${4:-}
 mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
-helpers=()
-cleanup() {
-    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; done
-    [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
-    stop_x11_session
-}
-trap cleanup EXIT
 start_x11_session || exit 1
 
 caption='Kalvostra--Quindrel V1.0'
 convert_button=(154 88)
 
-# Waits up to $1 tenths of a second until the command after it succeeds.
-wait_until() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
-
 # Puts the contents of a file on the clipboard; the serving xclip is ended with the test.
 clipboard_from() { # file
-    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; done
-    helpers=()
+    [[ -n "${clipboard_pid:-}" ]] && kill "$clipboard_pid" 2>/dev/null
     xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
-    helpers+=($!)
-    wait_until 50 bash -c "timeout 10 xclip -selection clipboard -o 2>/dev/null | head -c 1 | grep -q ."
+    clipboard_pid=$!
+    x11_session_track "$clipboard_pid"
+    wait_until 30 bash -c "timeout 10 xclip -selection clipboard -o 2>/dev/null | head -c 1 | grep -q ."
 }
 
 # Copies the clipboard to a file once it no longer holds the sentinel text.
@@ -62,7 +44,7 @@ clipboard_to() { # file
 # The text of a value box: Tab twice leaves it, its mnemonic selects its whole text, and
 # Copy (C) in its context menu (Menu key) puts it on the clipboard.
 box_text() { # c (Celsius) or f (Fahrenheit)
-    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    seed_clipboard
     xdotool key Tab Tab "alt+$1" Menu c
     clipboard_to "$WORKDIR/box.txt"
     cat "$WORKDIR/box.txt"
@@ -88,12 +70,12 @@ copy_error_text_and_close() { # file
     local box
     box=$(error_box)
     xdotool windowactivate --sync "$box" 2>/dev/null
-    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    seed_clipboard
     xdotool key ctrl+c
     clipboard_to "$WORKDIR/copied.txt"
     sed -n 4p "$WORKDIR/copied.txt" >"$1"
     xdotool key Return
-    wait_until 100 bash -c "[[ -z \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
+    wait_until 60 bash -c "[[ -z \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
 }
 
 # The box's frame lies on the 1024 x 768 screen.
@@ -107,7 +89,7 @@ box_on_screen() { # window
 
 start_program_window "$program"
 xdotool windowactivate --sync "$window"
-wait_until 50 bash -c "xdotool getactivewindow | grep -qx $window"
+wait_until 30 bash -c "xdotool getactivewindow | grep -qx $window"
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "cx=" $4} /Absolute upper-left Y/ {print "cy=" $4}')"
 echo "peak memory after start: $(peak_memory)"
 
@@ -121,7 +103,7 @@ expect "the Celsius box holds the whole paste" "$(box_text c | wc -c)" 32770
 # Direction controls in pasted text.
 printf 'a\u202eRTL' >"$WORKDIR/bidi.txt"
 paste_and_convert "$WORKDIR/bidi.txt"
-wait_until 100 bash -c "[[ -n \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
+wait_until 60 bash -c "[[ -n \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
 expect "a paste with U+202E gives the error box" "$?" 0
 import -window root "$WORKDIR/bidi-error-box.png"
 copy_error_text_and_close "$WORKDIR/bidi-message.txt"
@@ -146,7 +128,7 @@ if [[ "$ten_megabytes" == 10mb ]]; then
     xdotool key Tab Tab alt+c shift+Insert
     start=$(now)
     xdotool mousemove $((cx + convert_button[0])) $((cy + convert_button[1])) click 1
-    wait_until 1200 bash -c "[[ -n \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
+    wait_until 120 bash -c "[[ -n \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
     expect "10 MB that are not a number give the error box" "$?" 0
     echo "10 MB not a number: error box after $(elapsed "$start"), peak memory $(peak_memory)"
     box=$(error_box)
@@ -163,7 +145,7 @@ fi
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
-wait_until 100 bash -c "! kill -0 $pid 2>/dev/null"
+wait_until 60 bash -c "! kill -0 $pid 2>/dev/null"
 wait "$pid"
 expect "exit code after closing" "$?" 0
 pid=

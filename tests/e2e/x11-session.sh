@@ -65,3 +65,13 @@ await_program_end() { # SECONDS
     [[ $status == running ]] || status=$code
     x11_session_untrack "$pid"
 }
+
+clipboard_is() { # text
+    [[ "$(timeout 10 xclip -selection clipboard -o 2>/dev/null)" == "$1" ]]
+}
+# Puts "unchanged" on the clipboard and waits until it is there: xclip takes the clipboard in
+# the background, after it has returned.
+seed_clipboard() {
+    printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
+    wait_until 30 clipboard_is unchanged
+}

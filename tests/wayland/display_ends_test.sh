@@ -20,15 +20,7 @@ failures=0
 check() { # check CONDITION_STATUS MESSAGE
     if (($1 == 0)); then echo "ok: $2"; else echo "FAIL: $2"; failures=$((failures + 1)); fi
 }
-wait_until() { # wait_until SECONDS COMMAND...: polls the command until it succeeds
-    local tries=$(($1 * 20))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+source "$(dirname "$0")/../../tools/wait-until.sh"
 
 case $what in
 compositor) [[ -z ${DISPLAY:-} ]] || { echo "run it without Xwayland" >&2; exit 2; } ;;

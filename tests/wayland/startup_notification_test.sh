@@ -15,15 +15,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-wait_until() { # wait_until SECONDS COMMAND...: polls the command until it succeeds
-    local tries=$(($1 * 20))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+source "$(dirname "$0")/../../tools/wait-until.sh"
 
 "$listener" >"$work/messages" &
 pids+=($!)
