@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs the tests that use a private X server (end-to-end and desktop tests) ROUNDS times in a
+# Runs the tests that use a private X server or Wayland compositor (end-to-end and desktop tests) ROUNDS times in a
 # row, with one busy process per core beside them, and prints how often each test failed.
 # Not part of the normal test command: it is for finding tests that depend on timing.
 #
 # usage: tools/stress-x11-tests.sh [ROUNDS]      (default 30; needs a build in build/)
 # Environment: STRESS_TESTS   regular expression of the test names to run (default: every
-#                             test on an X server except the slow memcheck ones)
+#                             test on an X server or a Wayland compositor except the slow
+#                             memcheck ones)
 #              STRESS_BUILD   build directory (default: build/)
 # The output of every failed run is kept in $STRESS_BUILD/stress/ROUND-TEST.log.
 # Exit status 0 when nothing failed, 1 otherwise.
@@ -13,7 +14,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rounds=${1:-30}
 build=${STRESS_BUILD:-$here/../build}
-pattern=${STRESS_TESTS:-'^(e2e_.*|styling_hint_on_x11|accessibility_over_atspi|window_matches_menu_entry)$'}
+pattern=${STRESS_TESTS:-'^(e2e_.*|styling_hint_on_x11|accessibility_over_atspi|window_matches_menu_entry|x?wayland_.*)$'}
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [ROUNDS]" >&2; exit 2; }
 [[ -f $build/CTestTestfile.cmake ]] || { echo "$0: no build in $build" >&2; exit 2; }
 build=$(cd "$build" && pwd)
