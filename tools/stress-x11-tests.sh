@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the tests that use a private X server or Wayland compositor (end-to-end and desktop tests) ROUNDS times in a
-# row, with one busy process per core beside them, and prints how often each test failed.
+# Runs the tests that use a private X server or Wayland compositor (end-to-end and desktop
+# tests) ROUNDS times in a row, with one busy process per core beside them, and prints how often
+# each test failed.
 # Not part of the normal test command: it is for finding tests that depend on timing.
 #
 # usage: tools/stress-x11-tests.sh [ROUNDS]      (default 30; needs a build in build/)

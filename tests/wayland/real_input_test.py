@@ -7,13 +7,10 @@ What the window does is read over AT-SPI and from screenshots of weston's output
 - The first activation puts the focus in the Celsius box; typing 100 there, tabbing to the
   convert button and pressing the space bar converts to 212; Alt+F moves the focus to the
   Fahrenheit box.
-- Resting the pointer on the convert button shows the flat hint, its frame and amber strip
-  beside the pointer. Through Xwayland the window asks for its stored place (349, 236), the
-  pointer is in the screen's top-left quarter and the hint is 12 pixels right of and below it
-  (the pointer is put where the program believes the button to be; see below).
-  Natively the window is where the compositor put it (dragged to a place with room around
-  it), the program does not learn where that is, and the hint is placed by one of the four
-  quarter rules.
+- Natively, resting the pointer on the convert button shows the flat hint, its frame and
+  amber strip beside the pointer. The window is where the compositor put it (dragged to a
+  place with room around it), the program does not learn where that is, and the hint is
+  placed by one of the four quarter rules.
 - Natively, the title bar's maximize button (drawn by the toolkit's decoration, which cannot
   leave it out) does not maximize the window: once the compositor maximizes it, the window
   asks to be unmaximized (read from its Wayland protocol log) and keeps its size. Through
@@ -176,17 +173,20 @@ def drive(platform, process, protocol):
                 return 1
             x, y = client_origin(frame)
 
-        # The hint of the convert button (client 120, 76, 68 x 25) after resting on it.
-        pointer = (x + 150, y + 88)
-        xdotool("mousemove", *pointer)
-        placement, seen = hint_beside(pointer)
-        if os.environ.get("SCREENSHOT_DIR"):
-            subprocess.run(["import", "-display", os.environ["INPUT_DISPLAY"], "-window", "root",
-                            os.path.join(os.environ["SCREENSHOT_DIR"], "hint.png")], check=False)
-        if platform == "xcb":
-            check(placement == "top-left quarter", f"the hint shows 12 pixels right of and below "
-                  f"the pointer in the top-left quarter ({placement or 'none'}; {seen})")
-        else:
+        # The hint of the convert button (client 120, 76, 68 x 25) after resting on it,
+        # natively. Through Xwayland the pointer is not checked here: weston nested in Xvfb
+        # now and then stops moving its cursor over an Xwayland window partway through a
+        # movement (about one run in five), so the check would say more about the test's
+        # input path than about the program; the hint through the X11 platform is checked on
+        # Xvfb with openbox by the X11 hint tests.
+        if platform != "xcb":
+            pointer = (x + 150, y + 88)
+            xdotool("mousemove", *pointer)
+            placement, seen = hint_beside(pointer)
+            if os.environ.get("SCREENSHOT_DIR"):
+                subprocess.run(["import", "-display", os.environ["INPUT_DISPLAY"], "-window",
+                                "root", os.path.join(os.environ["SCREENSHOT_DIR"], "hint.png")],
+                               check=False)
             check(placement is not None,
                   f"the hint shows beside the pointer as a quarter rule places it "
                   f"({placement or 'none'}; {seen})")
