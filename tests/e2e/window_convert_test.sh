@@ -31,16 +31,8 @@ active_window_is() { # window
 
 # Succeeds when the program shows no context menu: no window of its own that bypasses the
 # window manager and is taller than a hint.
-no_popup_menu() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        xwininfo -id "$w" 2>/dev/null |
-            awk '/Height:/ {h = $2} /Override Redirect State: yes/ {o = 1} END {exit !(o && h > 40)}' &&
-            return 1
-    done
-    return 0
-}
-popup_menu_shows() { ! no_popup_menu; }
+no_popup_menu() { ! program_popup_shows "h > 40"; }
+popup_menu_shows() { program_popup_shows "h > 40"; }
 
 # Closes the context menu with Escape and waits until it is gone.
 close_popup_menu() {

@@ -125,9 +125,8 @@ wait_until 30 bash -c "! xdotool search --onlyvisible --name '^$caption\$' >/dev
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
-wait_until 30 bash -c "! kill -0 $pid 2>/dev/null"
-wait "$pid"
-expect "exit code after closing" "$?" 0
+await_program_end 30
+expect "exit code after closing" "$status" 0
 pid=
 
 # 5. A window-manager rule maximizes the program at launch (matched by its instance name,
@@ -159,9 +158,8 @@ expect "a later maximize is undone" "$?" 0
 import -window root "$WORKDIR/after-later-maximize.png"
 
 xdotool key --clearmodifiers alt+F4
-wait_until 30 bash -c "! kill -0 $pid 2>/dev/null"
-wait "$pid"
-expect "exit code after closing the maximized start" "$?" 0
+await_program_end 30
+expect "exit code after closing the maximized start" "$status" 0
 pid=
 
 if ((failures > 0)); then

@@ -145,9 +145,8 @@ fi
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
-wait_until 60 bash -c "! kill -0 $pid 2>/dev/null"
-wait "$pid"
-expect "exit code after closing" "$?" 0
+await_program_end 60
+expect "exit code after closing" "$status" 0
 pid=
 
 if ((failures > 0)); then

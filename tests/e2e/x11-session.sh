@@ -75,3 +75,15 @@ seed_clipboard() {
     printf 'unchanged' | xclip -selection clipboard -i >/dev/null 2>&1
     wait_until 30 clipboard_is unchanged
 }
+
+# Succeeds when the program ($pid) shows a window of its own that bypasses the window manager
+# (a context menu or a hint) whose height passes the awk condition $1, e.g. "h > 40".
+program_popup_shows() { # AWK_CONDITION_ON_h
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null |
+            awk "/Height:/ {h = \$2} /Override Redirect State: yes/ {o = 1} END {exit !(o && $1)}" &&
+            return 0
+    done
+    return 1
+}

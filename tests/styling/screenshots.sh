@@ -30,15 +30,7 @@ shot() { # name: once the picture has settled
 }
 # Succeeds when the program shows a hint window: one of its own that bypasses the window
 # manager and is as low as a hint.
-hint_window_shows() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        xwininfo -id "$w" 2>/dev/null |
-            awk '/Height:/ {h = $2} /Override Redirect State: yes/ {o = 1} END {exit !(o && h < 40)}' &&
-            return 0
-    done
-    return 1
-}
+hint_window_shows() { program_popup_shows "h < 40"; }
 no_hint_window() { ! hint_window_shows; }
 
 # Pointer away from the window; focus in Edit1 from the start.
