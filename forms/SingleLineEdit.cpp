@@ -26,7 +26,7 @@ namespace forms {
 namespace {
 
 // Room between the contents rectangle and the text, as the toolkit's line edit leaves it.
-constexpr int horizontalMargin = 1;
+constexpr int horizontalMargin = 2;
 constexpr int verticalMargin = 1;
 // How much text around the caret an input method is shown of.
 constexpr qsizetype surroundingText = 1024;
@@ -320,7 +320,7 @@ void SingleLineEdit::setReadOnly(bool readOnly) {
     setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
     QEvent changed(QEvent::ReadOnlyChange);
     QCoreApplication::sendEvent(this, &changed);
-    update();
+    SetBlinking(blinkEnabled_);
 }
 
 // ---- Geometry and painting ----------------------------------------------------------
@@ -448,13 +448,21 @@ void SingleLineEdit::SetCursorVisible(bool visible) {
     update();
 }
 
-void SingleLineEdit::RestartBlinking() {
-    blinkOn_ = true;
+void SingleLineEdit::SetBlinking(bool enabled) {
+    blinkEnabled_ = enabled;
+    blinkTimer_.stop();
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && cursorVisible_ && !readOnly_ && flashTime >= 2) {
+    if (enabled && !readOnly_ && flashTime >= 2) {
         blinkTimer_.start(flashTime / 2, this);
-    } else {
-        blinkTimer_.stop();
+    }
+    blinkOn_ = true;
+    update();
+}
+
+void SingleLineEdit::RestartBlinking() {
+    // A caret that just moved shows at once.
+    if (blinkEnabled_ && blinkTimer_.isActive()) {
+        SetBlinking(true);
     }
 }
 
@@ -482,8 +490,7 @@ void SingleLineEdit::focusInEvent(QFocusEvent* event) {
         style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)) {
         cursorVisible_ = true;
     }
-    RestartBlinking();
-    update();
+    SetBlinking(true);
     QWidget::focusInEvent(event);
 }
 
@@ -493,8 +500,7 @@ void SingleLineEdit::focusOutEvent(QFocusEvent* event) {
         deselect();
     }
     cursorVisible_ = false;
-    RestartBlinking();
-    update();
+    SetBlinking(false);
     QWidget::focusOutEvent(event);
 }
 

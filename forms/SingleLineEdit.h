@@ -117,6 +117,7 @@ private:
     QRect LineRect();
     void MoveTo(qsizetype pos, bool mark);
     void SetCursorVisible(bool visible);
+    void SetBlinking(bool enabled);
     void RestartBlinking();
     bool ProcessShortcut(QKeyEvent* event);
 
@@ -126,7 +127,8 @@ private:
     quint64 revision_ = 0;
     bool readOnly_ = false;
     bool cursorVisible_ = false;
-    bool blinkOn_ = true;
+    bool blinkEnabled_ = false;
+    bool blinkOn_ = false;    // a box that never had the focus shows no caret
     bool hideCursor_ = false; // the input method asked for no caret
     QBasicTimer blinkTimer_;
     QBasicTimer tripleClickTimer_;

@@ -50,9 +50,12 @@ int VisibleRun::Ascent() const {
 }
 
 void VisibleRun::TextChanged(qsizetype position, qsizetype removed, qsizetype inserted) {
+    if (position >= origin_) {
+        return; // the first character shown is still the same
+    }
     if (position + removed <= origin_) {
         origin_ += inserted - removed;
-    } else if (position < origin_) {
+    } else {
         origin_ = position;
         hscroll_ = 0;
     }
@@ -179,7 +182,7 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
         hscroll_ = 0; // the text fits
     } else if (cx - hscroll_ >= width) {
         hscroll_ = cx - width + 1; // the caret at the right edge
-    } else if (cx - hscroll_ < 0) {
+    } else if (cx - hscroll_ < 0 && !(reachesEnd && hscroll_ >= widthUsed)) {
         hscroll_ = cx; // the caret at the left edge
     } else if (reachesEnd && widthUsed - hscroll_ < width) {
         hscroll_ = widthUsed - width + 1; // the text's end at the right edge

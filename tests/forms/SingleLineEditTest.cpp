@@ -93,13 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Look, SingleLineEditLookTest, ::testing::ValuesIn(lookC
                          });
 
 TEST(SingleLineEditLook, TheCaretIsDrawnWhereTheToolkitDrawsIt) {
-    QLineEdit toolkit(QStringLiteral("36.6"));
-    SingleLineEdit ours;
-    ours.setText(QStringLiteral("36.6"));
     QWidget window;
     window.resize(400, 60);
-    toolkit.setParent(&window);
-    ours.setParent(&window);
+    QLineEdit toolkit(QStringLiteral("36.6"), &window);
+    SingleLineEdit ours(&window);
+    ours.setText(QStringLiteral("36.6"));
     toolkit.setGeometry(0, 0, 146, 21);
     ours.setGeometry(200, 0, 146, 21);
     window.show();
@@ -234,6 +232,7 @@ TEST(SingleLineEditMenu, OffersTheEditCommandsEnabledAsTheyApply) {
     EXPECT_EQ(edit.text(), QStringLiteral("123"));
     MenuAction(menu.get(), "&Undo")->trigger();
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
+    menu.reset(edit.createStandardContextMenu());
     MenuAction(menu.get(), "&Redo")->trigger();
     EXPECT_EQ(edit.text(), QStringLiteral("123"));
 
