@@ -87,23 +87,7 @@ void SingleLineEdit::Announce(bool textChanged, qsizetype oldCursor, qsizetype o
     if (textChanged) {
         ++revision_;
         const LineEditModel::Change& change = model_.LastChange();
-        run_.TextChanged(change.position, change.removed.size(), change.inserted.size());
-        if (QAccessible::isActive()) {
-            const int at = static_cast<int>(change.position);
-            if (change.removed.isEmpty()) {
-                QAccessibleTextInsertEvent inserted(this, at, change.inserted);
-                inserted.setCursorPosition(static_cast<int>(cursor));
-                QAccessible::updateAccessibility(&inserted);
-            } else if (change.inserted.isEmpty()) {
-                QAccessibleTextRemoveEvent removed(this, at, change.removed);
-                removed.setCursorPosition(static_cast<int>(cursor));
-                QAccessible::updateAccessibility(&removed);
-            } else {
-                QAccessibleTextUpdateEvent updated(this, at, change.removed, change.inserted);
-                updated.setCursorPosition(static_cast<int>(cursor));
-                QAccessible::updateAccessibility(&updated);
-            }
-        }
+        TextReplaced(change.position, change.removed, change.inserted);
     }
     if (cursor != oldCursor && QAccessible::isActive()) {
         QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor));
@@ -144,6 +128,29 @@ void SingleLineEdit::Announce(bool textChanged, qsizetype oldCursor, qsizetype o
     }
 }
 
+void SingleLineEdit::TextReplaced(qsizetype position, const QString& removed,
+                                  const QString& inserted) {
+    run_.TextChanged(position, removed.size(), inserted.size());
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const int at = static_cast<int>(position);
+    const int cursor = static_cast<int>(model_.Cursor());
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, at, inserted);
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, at, removed);
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void SingleLineEdit::setText(const QString& text) {
     const QString oldText = model_.Text();
     const qsizetype oldCursor = model_.Cursor();
@@ -152,23 +159,7 @@ void SingleLineEdit::setText(const QString& text) {
     model_.SetText(text);
     if (changed) {
         ++revision_;
-        run_.TextChanged(0, oldText.size(), text.size());
-        if (QAccessible::isActive()) {
-            const int cursor = static_cast<int>(model_.Cursor());
-            if (oldText.isEmpty()) {
-                QAccessibleTextInsertEvent inserted(this, 0, text);
-                inserted.setCursorPosition(cursor);
-                QAccessible::updateAccessibility(&inserted);
-            } else if (text.isEmpty()) {
-                QAccessibleTextRemoveEvent removed(this, 0, oldText);
-                removed.setCursorPosition(cursor);
-                QAccessible::updateAccessibility(&removed);
-            } else {
-                QAccessibleTextUpdateEvent updated(this, 0, oldText, text);
-                updated.setCursorPosition(cursor);
-                QAccessible::updateAccessibility(&updated);
-            }
-        }
+        TextReplaced(0, oldText, text);
     }
     Announce(false, oldCursor, oldAnchor, false);
     if (changed) {

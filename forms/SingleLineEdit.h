@@ -113,6 +113,8 @@ private:
     // repaint, input method and assistive technology.
     template <typename Operation> void Change(Operation operation, bool edited = false);
     void Announce(bool textChanged, qsizetype oldCursor, qsizetype oldAnchor, bool edited);
+    // Tells the visible run and assistive technology that removed became inserted.
+    void TextReplaced(qsizetype position, const QString& removed, const QString& inserted);
     // The rectangle the text line lies in, and brings the layout up to date for it.
     QRect LineRect();
     void MoveTo(qsizetype pos, bool mark);
