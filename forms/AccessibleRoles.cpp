@@ -1,5 +1,8 @@
 #include "AccessibleRoles.h"
 
+#include "SingleLineEdit.h"
+#include "SingleLineEditAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -19,6 +22,9 @@ QAccessibleInterface* FormsAccessible(const QString& className, QObject* object)
     }
     if (className == QLatin1String("forms::ErrorBox")) {
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    }
+    if (className == QLatin1String("forms::SingleLineEdit")) {
+        return new SingleLineEditAccessible(static_cast<SingleLineEdit*>(widget));
     }
     return nullptr;
 }

@@ -2,12 +2,12 @@
 
 #include "FocusOrder.h"
 #include "Mnemonic.h"
+#include "SingleLineEdit.h"
 #include "TForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -17,7 +17,7 @@ namespace {
 
 // Controls that take typed characters and use the arrow keys themselves.
 bool TakesText(const QWidget* control) {
-    return qobject_cast<const QLineEdit*>(control) != nullptr;
+    return qobject_cast<const SingleLineEdit*>(control) != nullptr;
 }
 
 // The character a key with Alt (or without modifiers) stands for as a mnemonic.

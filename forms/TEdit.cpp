@@ -2,30 +2,13 @@
 
 #include "TypedCharacter.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <limits>
 
 namespace forms {
 
-namespace {
-
-// A paste longer than this replaces the text in one step: the box's undo history would
-// otherwise keep one entry for each character pasted.
-constexpr qsizetype longPaste = 65536;
-
-} // namespace
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    // A box holds whatever is typed or pasted, however long; the toolkit's default limit
-    // would cut a long paste without a word.
-    setMaxLength(std::numeric_limits<int>::max());
-}
+TEdit::TEdit(QWidget* parent) : SingleLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier && !(event->modifiers() & Qt::ControlModifier)) {
@@ -38,7 +21,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         QKeyEvent moved(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
                         event->modifiers(), QString(), event->isAutoRepeat(),
                         static_cast<quint16>(event->count()));
-        QLineEdit::keyPressEvent(&moved);
+        SingleLineEdit::keyPressEvent(&moved);
         event->setAccepted(moved.isAccepted());
         return;
     }
@@ -49,7 +32,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
             Paste(QClipboard::Clipboard);
             return;
         }
-        QLineEdit::keyPressEvent(event);
+        SingleLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -84,55 +67,12 @@ void TEdit::TypeCharacter(char key) {
         del();
         break;
     default:
-        if (key >= 0x20 && key < 0x7f) {
-            insert(QString(QLatin1Char(key)));
+        if (key >= 0x20 && key < 0x7f && !isReadOnly()) {
+            Type(QString(QLatin1Char(key)));
         }
         // Other characters, 0 included, type nothing.
         break;
     }
-}
-
-void TEdit::Paste(QClipboard::Mode mode) {
-    if (isReadOnly()) {
-        return;
-    }
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.size() <= longPaste) {
-        insert(pasted);
-        return;
-    }
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int replaced = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-    QString whole = text();
-    whole.replace(start, replaced, pasted);
-    setText(whole);
-    setCursorPosition(start + static_cast<int>(pasted.size()));
-}
-
-void TEdit::contextMenuEvent(QContextMenuEvent* event) {
-    // The standard menu, its Paste going the same way as Shift+Insert.
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-        }
-    }
-    menu->popup(event->globalPos());
-}
-
-void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-        rect().contains(event->position().toPoint())) {
-        // The primary selection, pasted where the caret is, as the toolkit does it.
-        event->accept();
-        deselect();
-        Paste(QClipboard::Selection);
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TEdit::Loaded() {
@@ -141,7 +81,7 @@ void TEdit::Loaded() {
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    SingleLineEdit::focusInEvent(event);
     if (event->reason() == Qt::MouseFocusReason &&
         (QGuiApplication::mouseButtons() & Qt::RightButton)) {
         selectAll();

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "EventHandler.h"
-
-#include <QClipboard>
-#include <QLineEdit>
+#include "SingleLineEdit.h"
 
 namespace forms {
 
@@ -14,7 +12,7 @@ namespace forms {
 // as usual; Up and Down move the caret like Left and Right. Text that arrives otherwise
 // (paste from the context menu, Shift+Insert, an input method) is not filtered. A right
 // click that gives it the focus selects its whole text. The box holds text of any length.
-class TEdit : public QLineEdit {
+class TEdit : public SingleLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
     Q_PROPERTY(forms::TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress)
@@ -31,13 +29,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void TypeCharacter(char key);
-    // Pastes the clipboard's (or the selection's) text over the selection or at the caret.
-    void Paste(QClipboard::Mode mode);
 
     TKeyPressEvent onKeyPress_;
 };

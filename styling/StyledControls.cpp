@@ -11,7 +11,7 @@ QWidget* StyledContainer(QObject* owner) {
     return form != nullptr ? form->ClientArea() : nullptr;
 }
 
-QLineEdit* AsStyledEdit(QObject* object) {
+forms::TEdit* AsStyledEdit(QObject* object) {
     return qobject_cast<forms::TEdit*>(object);
 }
 

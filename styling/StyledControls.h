@@ -1,9 +1,12 @@
 #pragma once
 
 class QAbstractButton;
-class QLineEdit;
 class QObject;
 class QWidget;
+
+namespace forms {
+class TEdit;
+}
 
 namespace styling {
 
@@ -15,7 +18,7 @@ namespace styling {
 QWidget* StyledContainer(QObject* owner);
 
 // The object as a value box or a picture button to style, or null.
-QLineEdit* AsStyledEdit(QObject* object);
+forms::TEdit* AsStyledEdit(QObject* object);
 QAbstractButton* AsStyledButton(QObject* object);
 
 } // namespace styling

@@ -1,17 +1,17 @@
 #include "styling/XPEditLook.h"
 
+#include "forms/SingleLineEdit.h"
 #include "forms/SystemColors.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditFrameStyle.h"
 #include "styling/XPHotTracking.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <algorithm>
 
 namespace styling {
 
-XPEditLook::XPEditLook(QLineEdit* edit, std::function<int()> displayDepth)
+XPEditLook::XPEditLook(forms::SingleLineEdit* edit, std::function<int()> displayDepth)
     : QObject(edit), edit_(edit), displayDepth_(std::move(displayDepth)) {
     edit_->installEventFilter(this);
     if (edit_->isVisible()) {

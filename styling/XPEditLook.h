@@ -6,7 +6,9 @@
 #include <QObject>
 #include <functional>
 
-class QLineEdit;
+namespace forms {
+class SingleLineEdit;
+}
 
 namespace styling {
 
@@ -18,7 +20,7 @@ class XPEditLook : public QObject {
     Q_OBJECT
 
 public:
-    XPEditLook(QLineEdit* edit, std::function<int()> displayDepth);
+    XPEditLook(forms::SingleLineEdit* edit, std::function<int()> displayDepth);
 
     // How much lower the box becomes: a one-pixel frame instead of a two-pixel sunken edge,
     // at the top and at the bottom.
@@ -34,7 +36,7 @@ protected:
 private:
     void ApplyAtFirstDisplay();
 
-    QLineEdit* edit_;
+    forms::SingleLineEdit* edit_;
     std::function<int()> displayDepth_;
     bool applied_ = false;
     XPControlState state_;

@@ -75,7 +75,7 @@ TEST_P(StoredControlTest, SitsAtItsStoredPlaceWithItsCaptionAndHint) {
                                         : form->findChild<QWidget*>(QString::fromLatin1(c.parent));
     EXPECT_EQ(control->parentWidget(), expectedParent);
     EXPECT_EQ(control->geometry(), c.bounds);
-    const char* captionProperty = control->inherits("QLineEdit") ? "Text" : "Caption";
+    const char* captionProperty = control->inherits("forms::SingleLineEdit") ? "Text" : "Caption";
     EXPECT_EQ(control->property(captionProperty).toString(), QString::fromUtf8(c.caption));
     EXPECT_EQ(forms::HintOf(control), QString::fromUtf8(c.hint));
     EXPECT_EQ(forms::StoredTabOrder(control), c.tabOrder);

@@ -1,5 +1,7 @@
 #include "WindowDriver.h"
 
+#include "forms/SingleLineEdit.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
@@ -66,7 +68,8 @@ void WindowDriver::Run(const QString& step) {
         QTest::mouseMove(control, outside);
         QTest::mouseRelease(control, Qt::LeftButton, {}, outside);
     } else if (action == QStringLiteral("text")) {
-        auto* box = qobject_cast<QLineEdit*>(Control(argument.section(QLatin1Char('='), 0, 0)));
+        auto* box =
+            qobject_cast<forms::SingleLineEdit*>(Control(argument.section(QLatin1Char('='), 0, 0)));
         box->setText(argument.section(QLatin1Char('='), 1));
     } else if (action == QStringLiteral("clipboard")) {
         QApplication::clipboard()->setText(argument);
@@ -100,7 +103,7 @@ QString WindowDriver::FocusName() const {
 }
 
 QString WindowDriver::SelectedText() const {
-    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* box = qobject_cast<forms::SingleLineEdit*>(QApplication::focusWidget());
     return box ? box->selectedText() : QString();
 }
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace forms {
+
+// What a single-line edit box holds, without any display: the text, the caret, the anchor of
+// the selection (the selection lies between the two), and the undo and redo history. Each
+// history record keeps only what one edit changed (where, the text removed and the text
+// inserted), so a paste of megabytes costs one record, not one per character; characters
+// typed one after another at the caret make one record together.
+class LineEditModel {
+public:
+    // One change of the text: at position, removed was replaced by inserted.
+    struct Change {
+        qsizetype position = 0;
+        QString removed;
+        QString inserted;
+    };
+
+    const QString& Text() const { return text_; }
+    qsizetype Size() const { return text_.size(); }
+    qsizetype Cursor() const { return cursor_; }
+    qsizetype Anchor() const { return anchor_; }
+    bool HasSelection() const { return cursor_ != anchor_; }
+    qsizetype SelectionStart() const { return std::min(cursor_, anchor_); }
+    qsizetype SelectionEnd() const { return std::max(cursor_, anchor_); }
+    QString SelectedText() const;
+    bool AllSelected() const { return SelectionStart() == 0 && SelectionEnd() == Size(); }
+
+    // Replaces the whole text, the caret at its end, no selection; the history is cleared.
+    void SetText(const QString& text);
+
+    // Moves the caret to pos (clamped to the text); the anchor follows unless keepAnchor.
+    void MoveCursor(qsizetype pos, bool keepAnchor);
+    void Select(qsizetype anchor, qsizetype cursor);
+    void SelectAll();
+    void Deselect();
+
+    // The edits; each returns whether the text changed. Insert and Type replace the selection.
+    bool Insert(const QString& text);
+    // A character typed at the caret: joins the typing just before it in one history record.
+    bool Type(const QString& text);
+    bool Replace(qsizetype position, qsizetype length, const QString& text);
+    // Delete: the selection, or else the character after the caret.
+    bool Delete();
+    // Backspace: the selection, or else the character before the caret.
+    bool Backspace();
+    bool RemoveSelection();
+
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < history_.size(); }
+    bool Undo();
+    bool Redo();
+
+    // The last change of the text (valid after an edit, undo or redo that returned true).
+    const Change& LastChange() const { return last_; }
+
+private:
+    struct Record {
+        Change change;
+        qsizetype cursorBefore;
+        qsizetype anchorBefore;
+        bool typing;
+    };
+
+    bool Edit(qsizetype position, qsizetype length, const QString& text, bool typing);
+    void Apply(qsizetype position, qsizetype length, const QString& text);
+
+    QString text_;
+    qsizetype cursor_ = 0;
+    qsizetype anchor_ = 0;
+    std::vector<Record> history_;
+    std::size_t done_ = 0;
+    // Whether the next typed character may join the last record.
+    bool typingContinues_ = false;
+    Change last_;
+};
+
+} // namespace forms

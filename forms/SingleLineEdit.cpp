@@ -1,0 +1,837 @@
+#include "SingleLineEdit.h"
+
+#include "TextBoundaries.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextCharFormat>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// Room between the contents rectangle and the text, as the toolkit's line edit leaves it.
+constexpr int horizontalMargin = 2;
+constexpr int verticalMargin = 1;
+// How much text around the caret an input method is shown of.
+constexpr qsizetype surroundingText = 1024;
+
+// A menu entry's text with its shortcut, as the toolkit's edit menus show it.
+QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
+    if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) ||
+        !QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+        return text;
+    }
+    const QKeySequence sequence(key);
+    return sequence.isEmpty()
+               ? text
+               : text + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText);
+}
+
+QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key, const char* icon,
+                   bool enabled) {
+    QString label = QCoreApplication::translate("QLineEdit", text);
+    if (key != QKeySequence::UnknownKey) {
+        label = WithShortcut(label, key);
+    }
+    QAction* action = menu->addAction(label);
+    action->setEnabled(enabled);
+    if (QIcon::hasThemeIcon(QLatin1String(icon))) {
+        action->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    }
+    return action;
+}
+
+} // namespace
+
+SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setAttribute(Qt::WA_MacShowFocusRect);
+    setMouseTracking(true);
+    setCursor(Qt::IBeamCursor);
+    setBackgroundRole(QPalette::Base);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+}
+
+// ---- Changes and what they tell --------------------------------------------------------
+
+template <typename Operation> void SingleLineEdit::Change(Operation operation, bool edited) {
+    const qsizetype oldCursor = model_.Cursor();
+    const qsizetype oldAnchor = model_.Anchor();
+    const bool changed = operation();
+    Announce(changed, oldCursor, oldAnchor, edited);
+}
+
+void SingleLineEdit::Announce(bool textChanged, qsizetype oldCursor, qsizetype oldAnchor,
+                              bool edited) {
+    const qsizetype cursor = model_.Cursor();
+    const bool selectionMoved = std::min(oldCursor, oldAnchor) != model_.SelectionStart() ||
+                                std::max(oldCursor, oldAnchor) != model_.SelectionEnd();
+    if (textChanged) {
+        ++revision_;
+        const LineEditModel::Change& change = model_.LastChange();
+        TextReplaced(change.position, change.removed, change.inserted);
+    }
+    if (cursor != oldCursor && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor));
+        QAccessible::updateAccessibility(&moved);
+    }
+    if (selectionMoved) {
+        if (preedit_.text.isEmpty()) {
+            QStyleOptionFrame option;
+            initStyleOption(&option);
+            SetCursorVisible(
+                model_.HasSelection()
+                    ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)
+                    : hasFocus());
+        }
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent selected(this, static_cast<int>(model_.SelectionStart()),
+                                                   static_cast<int>(model_.SelectionEnd()));
+            selected.setCursorPosition(static_cast<int>(cursor));
+            QAccessible::updateAccessibility(&selected);
+        }
+    }
+    RestartBlinking();
+    update();
+    if (textChanged || cursor != oldCursor || selectionMoved) {
+        updateMicroFocus();
+    }
+    if (textChanged) {
+        emit this->textChanged(model_.Text());
+        if (edited) {
+            emit textEdited(model_.Text());
+        }
+    }
+    if (cursor != oldCursor) {
+        emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor));
+    }
+    if (selectionMoved) {
+        emit selectionChanged();
+    }
+}
+
+void SingleLineEdit::TextReplaced(qsizetype position, const QString& removed,
+                                  const QString& inserted) {
+    run_.TextChanged(position, removed.size(), inserted.size());
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const int at = static_cast<int>(position);
+    const int cursor = static_cast<int>(model_.Cursor());
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, at, inserted);
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, at, removed);
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+        event.setCursorPosition(cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SingleLineEdit::setText(const QString& text) {
+    const QString oldText = model_.Text();
+    const qsizetype oldCursor = model_.Cursor();
+    const qsizetype oldAnchor = model_.Anchor();
+    const bool changed = oldText != text;
+    model_.SetText(text);
+    if (changed) {
+        ++revision_;
+        TextReplaced(0, oldText, text);
+    }
+    Announce(false, oldCursor, oldAnchor, false);
+    if (changed) {
+        emit textChanged(model_.Text());
+    }
+}
+
+// ---- Caret and selection -------------------------------------------------------------
+
+void SingleLineEdit::MoveTo(qsizetype pos, bool mark) {
+    Change([&] {
+        model_.MoveCursor(pos, mark);
+        return false;
+    });
+}
+
+void SingleLineEdit::setCursorPosition(int pos) {
+    MoveTo(pos, false);
+}
+
+int SingleLineEdit::selectionStart() const {
+    return model_.HasSelection() ? static_cast<int>(model_.SelectionStart()) : -1;
+}
+
+int SingleLineEdit::selectionEnd() const {
+    return model_.HasSelection() ? static_cast<int>(model_.SelectionEnd()) : -1;
+}
+
+void SingleLineEdit::setSelection(int start, int length) {
+    if (start < 0 || start > model_.Size()) {
+        return;
+    }
+    Change([&] {
+        if (length >= 0) {
+            model_.Select(start, std::min<qsizetype>(qsizetype{start} + length, model_.Size()));
+        } else {
+            model_.Select(start, std::max<qsizetype>(qsizetype{start} + length, 0));
+        }
+        return false;
+    });
+}
+
+void SingleLineEdit::selectAll() {
+    Change([&] {
+        model_.SelectAll();
+        return false;
+    });
+}
+
+void SingleLineEdit::deselect() {
+    Change([&] {
+        model_.Deselect();
+        return false;
+    });
+}
+
+void SingleLineEdit::cursorForward(bool mark) {
+    MoveTo(NextCharacterPosition(model_.Text(), model_.Cursor()), mark);
+}
+
+void SingleLineEdit::cursorBackward(bool mark) {
+    MoveTo(PreviousCharacterPosition(model_.Text(), model_.Cursor()), mark);
+}
+
+void SingleLineEdit::cursorWordForward(bool mark) {
+    MoveTo(NextWordPosition(model_.Text(), model_.Cursor()), mark);
+}
+
+void SingleLineEdit::cursorWordBackward(bool mark) {
+    MoveTo(PreviousWordPosition(model_.Text(), model_.Cursor()), mark);
+}
+
+void SingleLineEdit::home(bool mark) {
+    MoveTo(0, mark);
+}
+
+void SingleLineEdit::end(bool mark) {
+    MoveTo(model_.Size(), mark);
+}
+
+// ---- Edits ------------------------------------------------------------------------------
+
+void SingleLineEdit::insert(const QString& text) {
+    Change([&] { return model_.Insert(text); });
+}
+
+void SingleLineEdit::Type(const QString& text) {
+    Change([&] { return model_.Type(text); }, true);
+}
+
+void SingleLineEdit::backspace() {
+    Change([&] { return model_.Backspace(); });
+}
+
+void SingleLineEdit::del() {
+    Change([&] { return model_.Delete(); });
+}
+
+void SingleLineEdit::clear() {
+    Change([&] {
+        model_.SelectAll();
+        return model_.RemoveSelection();
+    });
+}
+
+void SingleLineEdit::undo() {
+    Change([&] { return model_.Undo(); });
+}
+
+void SingleLineEdit::redo() {
+    Change([&] { return model_.Redo(); });
+}
+
+void SingleLineEdit::copy() const {
+    if (model_.HasSelection()) {
+        QGuiApplication::clipboard()->setText(model_.SelectedText(), QClipboard::Clipboard);
+    }
+}
+
+void SingleLineEdit::cut() {
+    if (readOnly_ || !model_.HasSelection()) {
+        return;
+    }
+    copy();
+    Change([&] { return model_.RemoveSelection(); }, true);
+}
+
+void SingleLineEdit::paste() {
+    Paste(QClipboard::Clipboard);
+}
+
+void SingleLineEdit::Paste(QClipboard::Mode mode) {
+    if (readOnly_) {
+        return;
+    }
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasted.isEmpty() && !model_.HasSelection()) {
+        return;
+    }
+    Change([&] { return model_.Insert(pasted); }, true);
+}
+
+void SingleLineEdit::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) {
+        return;
+    }
+    readOnly_ = readOnly;
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
+    QEvent changed(QEvent::ReadOnlyChange);
+    QCoreApplication::sendEvent(this, &changed);
+    SetBlinking(blinkEnabled_);
+}
+
+// ---- Geometry and painting ----------------------------------------------------------
+
+void SingleLineEdit::initStyleOption(QStyleOptionFrame* option) const {
+    option->initFrom(this);
+    option->rect = contentsRect();
+    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->midLineWidth = 0;
+    option->state |= QStyle::State_Sunken;
+    if (readOnly_) {
+        option->state |= QStyle::State_ReadOnly;
+    }
+    option->features = QStyleOptionFrame::None;
+}
+
+QRect SingleLineEdit::LineRect() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int width = contents.width() - 2 * horizontalMargin;
+    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_);
+    const QFontMetrics metrics = fontMetrics();
+    const int height =
+        std::max(metrics.height(), metrics.boundingRect(run_.Layout().text()).height());
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    return QRect(contents.x() + horizontalMargin, top, width, height);
+}
+
+void SingleLineEdit::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette palette = this->palette();
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+
+    const QRect line = LineRect();
+    const QPoint topLeft =
+        line.topLeft() - QPoint(run_.HScroll(), run_.Ascent() - fontMetrics().ascent());
+    painter.setPen(palette.text().color());
+
+    QList<QTextLayout::FormatRange> selections;
+    const qsizetype start = std::max(model_.SelectionStart(), run_.RunStart());
+    const qsizetype end = std::min(model_.SelectionEnd(), run_.RunEnd());
+    if (model_.HasSelection() && start < end) {
+        QTextLayout::FormatRange selection;
+        selection.start = static_cast<int>(start - run_.RunStart());
+        selection.length = static_cast<int>(end - start);
+        selection.format.setBackground(palette.brush(QPalette::Highlight));
+        selection.format.setForeground(palette.brush(QPalette::HighlightedText));
+        selections.append(selection);
+    }
+    run_.Layout().draw(&painter, topLeft, selections, contents);
+
+    const qsizetype cursor = model_.Cursor();
+    if (cursorVisible_ && !readOnly_ && blinkOn_ && !hideCursor_ && cursor >= run_.RunStart() &&
+        cursor <= run_.RunEnd()) {
+        int at = static_cast<int>(cursor - run_.RunStart());
+        if (!preedit_.text.isEmpty()) {
+            at += preedit_.cursor;
+        }
+        run_.Layout().drawCursor(&painter, topLeft, at,
+                                 style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
+    }
+}
+
+QRect SingleLineEdit::cursorRect() {
+    const QRect line = LineRect();
+    const int x = line.x() + run_.CursorX(model_.Cursor());
+    const int y = line.y() - (run_.Ascent() - fontMetrics().ascent());
+    const int lineHeight =
+        run_.Layout().lineCount() > 0 ? qRound(run_.Layout().lineAt(0).height()) : line.height();
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(x - 5, y, width + 9, lineHeight + 1);
+}
+
+QRect SingleLineEdit::characterRect(qsizetype offset) {
+    if (offset < 0 || offset >= model_.Size()) {
+        return QRect();
+    }
+    const QRect line = LineRect();
+    const qsizetype next = NextCharacterPosition(model_.Text(), offset);
+    if (offset < run_.RunStart() || next > run_.RunEnd()) {
+        return QRect();
+    }
+    const int left = run_.CursorX(offset);
+    const int right = run_.CursorX(next);
+    return QRect(line.x() + std::min(left, right), line.y(), std::abs(right - left), line.height());
+}
+
+int SingleLineEdit::cursorPositionAt(const QPoint& pos) {
+    const QRect line = LineRect();
+    return static_cast<int>(run_.PositionAt(pos.x() - line.x()));
+}
+
+QSize SingleLineEdit::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = std::max(metrics.height(), 14) + 2 * verticalMargin;
+    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * horizontalMargin;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize SingleLineEdit::minimumSizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = metrics.height() + std::max(2 * verticalMargin, metrics.leading());
+    const int width = metrics.maxWidth();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+// ---- Caret blinking and focus --------------------------------------------------------
+
+void SingleLineEdit::SetCursorVisible(bool visible) {
+    if (cursorVisible_ == visible) {
+        return;
+    }
+    cursorVisible_ = visible;
+    update();
+}
+
+void SingleLineEdit::SetBlinking(bool enabled) {
+    blinkEnabled_ = enabled;
+    blinkTimer_.stop();
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (enabled && !readOnly_ && flashTime >= 2) {
+        blinkTimer_.start(flashTime / 2, this);
+    }
+    blinkOn_ = true;
+    update();
+}
+
+void SingleLineEdit::RestartBlinking() {
+    // A caret that just moved shows at once.
+    if (blinkEnabled_ && blinkTimer_.isActive()) {
+        SetBlinking(true);
+    }
+}
+
+void SingleLineEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == blinkTimer_.timerId()) {
+        blinkOn_ = !blinkOn_;
+        update(cursorRect());
+    } else if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+void SingleLineEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !model_.HasSelection()) {
+        selectAll();
+    }
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    if (!model_.HasSelection() ||
+        style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)) {
+        cursorVisible_ = true;
+    }
+    SetBlinking(true);
+    QWidget::focusInEvent(event);
+}
+
+void SingleLineEdit::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        deselect();
+    }
+    cursorVisible_ = false;
+    SetBlinking(false);
+    QWidget::focusOutEvent(event);
+}
+
+void SingleLineEdit::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        updateGeometry();
+        update();
+        break;
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+// ---- Keyboard --------------------------------------------------------------------------
+
+bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
+    using K = QKeySequence;
+    if (event->matches(K::Undo)) {
+        if (!readOnly_) {
+            undo();
+        }
+    } else if (event->matches(K::Redo)) {
+        if (!readOnly_) {
+            redo();
+        }
+    } else if (event->matches(K::SelectAll)) {
+        selectAll();
+    } else if (event->matches(K::Copy)) {
+        copy();
+    } else if (event->matches(K::Paste)) {
+        Paste(QClipboard::Clipboard);
+    } else if (event->matches(K::Cut)) {
+        cut();
+    } else if (event->matches(K::MoveToStartOfLine) || event->matches(K::MoveToStartOfBlock)) {
+        home(false);
+    } else if (event->matches(K::MoveToEndOfLine) || event->matches(K::MoveToEndOfBlock)) {
+        end(false);
+    } else if (event->matches(K::SelectStartOfLine) || event->matches(K::SelectStartOfBlock)) {
+        home(true);
+    } else if (event->matches(K::SelectEndOfLine) || event->matches(K::SelectEndOfBlock)) {
+        end(true);
+    } else if (event->matches(K::MoveToNextChar)) {
+        // A selection collapses to its end, without moving further.
+        model_.HasSelection() ? MoveTo(model_.SelectionEnd(), false) : cursorForward(false);
+    } else if (event->matches(K::SelectNextChar)) {
+        cursorForward(true);
+    } else if (event->matches(K::MoveToPreviousChar)) {
+        model_.HasSelection() ? MoveTo(model_.SelectionStart(), false) : cursorBackward(false);
+    } else if (event->matches(K::SelectPreviousChar)) {
+        cursorBackward(true);
+    } else if (event->matches(K::MoveToNextWord)) {
+        cursorWordForward(false);
+    } else if (event->matches(K::MoveToPreviousWord)) {
+        cursorWordBackward(false);
+    } else if (event->matches(K::SelectNextWord)) {
+        cursorWordForward(true);
+    } else if (event->matches(K::SelectPreviousWord)) {
+        cursorWordBackward(true);
+    } else if (event->matches(K::Delete)) {
+        if (!readOnly_) {
+            Change([&] { return model_.Delete(); }, true);
+        }
+    } else if (event->matches(K::DeleteEndOfWord)) {
+        if (!readOnly_) {
+            cursorWordForward(true);
+            Change([&] { return model_.Delete(); }, true);
+        }
+    } else if (event->matches(K::DeleteStartOfWord)) {
+        if (!readOnly_) {
+            cursorWordBackward(true);
+            Change([&] { return model_.Delete(); }, true);
+        }
+    } else if (event->key() == Qt::Key_Backspace &&
+               !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        if (!readOnly_) {
+            Change([&] { return model_.Backspace(); }, true);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (ProcessShortcut(event)) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
+    if (!readOnly_ && !control && !typed.isEmpty() && typed.front().isPrint()) {
+        Change([&] { return model_.Type(typed); }, true);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool SingleLineEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        using K = QKeySequence;
+        static const K::StandardKey used[] = {K::Copy,
+                                              K::Paste,
+                                              K::Cut,
+                                              K::Redo,
+                                              K::Undo,
+                                              K::SelectAll,
+                                              K::MoveToNextWord,
+                                              K::MoveToPreviousWord,
+                                              K::MoveToStartOfLine,
+                                              K::MoveToEndOfLine,
+                                              K::MoveToStartOfBlock,
+                                              K::MoveToEndOfBlock,
+                                              K::SelectNextWord,
+                                              K::SelectPreviousWord,
+                                              K::SelectStartOfLine,
+                                              K::SelectEndOfLine,
+                                              K::Delete,
+                                              K::DeleteEndOfWord,
+                                              K::DeleteStartOfWord};
+        for (const K::StandardKey standard : used) {
+            if (key->matches(standard)) {
+                key->accept();
+                return true;
+            }
+        }
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            !key->text().isEmpty() && key->text().front().isPrint()) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+// ---- Mouse -----------------------------------------------------------------------------
+
+void SingleLineEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (tripleClickTimer_.isActive() &&
+        (at - tripleClickPos_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        return;
+    }
+    MoveTo(cursorPositionAt(at), event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void SingleLineEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        MoveTo(cursorPositionAt(event->position().toPoint()), true);
+    }
+}
+
+void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        // The X primary selection holds what the mouse selected.
+        if (model_.HasSelection()) {
+            clipboard->setText(model_.SelectedText(), QClipboard::Selection);
+        }
+    } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
+               rect().contains(event->position().toPoint())) {
+        // The primary selection, pasted where the press put the caret.
+        deselect();
+        Paste(QClipboard::Selection);
+    }
+}
+
+void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const WordSpan word = WordAt(model_.Text(), cursorPositionAt(at));
+    Change([&] {
+        model_.Select(word.start, word.end);
+        return false;
+    });
+    tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
+    tripleClickPos_ = at;
+}
+
+// ---- Context menu ----------------------------------------------------------------------
+
+QMenu* SingleLineEdit::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool selection = model_.HasSelection();
+    if (!readOnly_) {
+        connect(AddAction(menu, "&Undo", QKeySequence::Undo, "edit-undo", model_.CanUndo()),
+                &QAction::triggered, this, &SingleLineEdit::undo);
+        connect(AddAction(menu, "&Redo", QKeySequence::Redo, "edit-redo", model_.CanRedo()),
+                &QAction::triggered, this, &SingleLineEdit::redo);
+        menu->addSeparator();
+        connect(AddAction(menu, "Cu&t", QKeySequence::Cut, "edit-cut", selection),
+                &QAction::triggered, this, &SingleLineEdit::cut);
+    }
+    connect(AddAction(menu, "&Copy", QKeySequence::Copy, "edit-copy", selection),
+            &QAction::triggered, this, &SingleLineEdit::copy);
+    if (!readOnly_) {
+        // Whether the clipboard offers text, without fetching it: it may be megabytes.
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        connect(AddAction(menu, "&Paste", QKeySequence::Paste, "edit-paste",
+                          offered != nullptr && offered->hasText()),
+                &QAction::triggered, this, &SingleLineEdit::paste);
+        connect(AddAction(menu, "Delete", QKeySequence::UnknownKey, "edit-delete",
+                          selection && model_.Size() > 0),
+                &QAction::triggered, this,
+                [this] { Change([&] { return model_.RemoveSelection(); }, true); });
+    }
+    menu->addSeparator();
+    connect(AddAction(menu, "Select All", QKeySequence::SelectAll, "edit-select-all",
+                      model_.Size() > 0 && !model_.AllSelected()),
+            &QAction::triggered, this, &SingleLineEdit::selectAll);
+    return menu;
+}
+
+void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// ---- Input methods ---------------------------------------------------------------------
+
+void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    const bool gettingInput = !event->commitString().isEmpty() ||
+                              event->preeditString() != preedit_.text ||
+                              event->replacementLength() > 0;
+    Change(
+        [&] {
+            bool changed = false;
+            if (gettingInput) {
+                changed = model_.RemoveSelection();
+            }
+            const qsizetype cursor = model_.Cursor();
+            qsizetype start = std::max<qsizetype>(0, cursor + event->replacementStart());
+            if (event->replacementLength() > 0 || !event->commitString().isEmpty()) {
+                changed =
+                    model_.Replace(start, event->replacementLength(), event->commitString()) ||
+                    changed;
+            } else if (event->replacementStart() != 0) {
+                model_.MoveCursor(start, false);
+            }
+            for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+                if (attribute.type == QInputMethodEvent::Selection) {
+                    model_.Select(attribute.start, attribute.start + attribute.length);
+                }
+            }
+            return changed;
+        },
+        gettingInput);
+
+    preedit_.text = event->preeditString();
+    preedit_.cursor = static_cast<int>(preedit_.text.size());
+    preedit_.formats.clear();
+    hideCursor_ = false;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preedit_.cursor = attribute.start;
+            hideCursor_ = attribute.length == 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format =
+                qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid()) {
+                QTextLayout::FormatRange range;
+                range.start = attribute.start;
+                range.length = attribute.length;
+                range.format = format;
+                preedit_.formats.append(range);
+            }
+        }
+    }
+    ++revision_; // the composed text is laid out with the run
+    update();
+    updateMicroFocus();
+    event->accept();
+}
+
+QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    auto* self = const_cast<SingleLineEdit*>(this);
+    const qsizetype cursor = model_.Cursor();
+    // The text around the caret stands for the whole text: a box may hold megabytes.
+    const qsizetype windowStart =
+        CharacterStart(model_.Text(), std::max<qsizetype>(0, cursor - surroundingText));
+    const qsizetype windowEnd = std::min(model_.Size(), cursor + surroundingText);
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled() && !readOnly_;
+    case Qt::ImCursorRectangle:
+        return self->cursorRect();
+    case Qt::ImAnchorRectangle:
+        return self->cursorRect();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImAbsolutePosition:
+        return QVariant(static_cast<int>(cursor));
+    case Qt::ImCursorPosition:
+        return QVariant(static_cast<int>(cursor - windowStart));
+    case Qt::ImSurroundingText:
+        return model_.Text().mid(windowStart, windowEnd - windowStart);
+    case Qt::ImCurrentSelection:
+        return model_.SelectionEnd() - model_.SelectionStart() <= 2 * surroundingText
+                   ? model_.SelectedText()
+                   : QString();
+    case Qt::ImMaximumTextLength:
+        return QVariant(); // no limit
+    case Qt::ImAnchorPosition:
+        return QVariant(
+            static_cast<int>(std::clamp(model_.Anchor(), windowStart, windowEnd) - windowStart));
+    case Qt::ImReadOnly:
+        return readOnly_;
+    case Qt::ImTextBeforeCursor:
+        return model_.Text().mid(windowStart, cursor - windowStart);
+    case Qt::ImTextAfterCursor:
+        return model_.Text().mid(cursor, windowEnd - cursor);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "LineEditModel.h"
+#include "VisibleRun.h"
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QWidget>
+
+class QMenu;
+class QStyleOptionFrame;
+
+namespace forms {
+
+// A single-line edit control that stays quick with text of any length: it keeps the whole
+// text but lays out and paints only the part that shows (see VisibleRun). It looks and
+// behaves like the toolkit's line edit: the frame and panel come from the style
+// (PE_PanelLineEdit with a QStyleOptionFrame), the caret blinks, the text scrolls to keep the
+// caret in view; the keyboard, the mouse, the clipboard (and the X primary selection), the
+// context menu, undo and redo, input methods and assistive technology all work on it.
+class SingleLineEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SingleLineEdit(QWidget* parent = nullptr);
+
+    QString text() const { return model_.Text(); }
+    void setText(const QString& text);
+    qsizetype textLength() const { return model_.Size(); }
+
+    int cursorPosition() const { return static_cast<int>(model_.Cursor()); }
+    void setCursorPosition(int pos);
+    bool hasSelectedText() const { return model_.HasSelection(); }
+    QString selectedText() const { return model_.SelectedText(); }
+    int selectionStart() const;
+    int selectionEnd() const;
+    void setSelection(int start, int length);
+    void deselect();
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    bool isUndoAvailable() const { return model_.CanUndo(); }
+    bool isRedoAvailable() const { return model_.CanRedo(); }
+
+    // Caret moves; mark extends the selection.
+    void cursorForward(bool mark);
+    void cursorBackward(bool mark);
+    void cursorWordForward(bool mark);
+    void cursorWordBackward(bool mark);
+    void home(bool mark);
+    void end(bool mark);
+
+    // Edits at the caret (over the selection).
+    void insert(const QString& text);
+    void backspace();
+    void del();
+
+    // The caret position under x (widget coordinates).
+    int cursorPositionAt(const QPoint& pos);
+    // The rectangle the caret is drawn in, in widget coordinates.
+    QRect cursorRect();
+    // Where the character at offset shows, in widget coordinates; empty when it does not.
+    QRect characterRect(qsizetype offset);
+    // The text laid out at the moment (what shows and a little more): for tests.
+    const VisibleRun& Run() const { return run_; }
+
+    // The menu a right click opens: Undo, Redo, Cut, Copy, Paste, Delete and Select All.
+    QMenu* createStandardContextMenu();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+public slots:
+    void clear();
+    void selectAll();
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
+
+signals:
+    void textChanged(const QString& text);
+    void textEdited(const QString& text);
+    void cursorPositionChanged(int oldPos, int newPos);
+    void selectionChanged();
+
+protected:
+    // Pastes the clipboard's (or the primary selection's) text at the caret.
+    void Paste(QClipboard::Mode mode);
+    // Text typed at the caret: characters typed one after another are undone together.
+    void Type(const QString& text);
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    void initStyleOption(QStyleOptionFrame* option) const;
+
+private:
+    // Runs one operation on the model and tells the world what it changed: signals,
+    // repaint, input method and assistive technology.
+    template <typename Operation> void Change(Operation operation, bool edited = false);
+    void Announce(bool textChanged, qsizetype oldCursor, qsizetype oldAnchor, bool edited);
+    // Tells the visible run and assistive technology that removed became inserted.
+    void TextReplaced(qsizetype position, const QString& removed, const QString& inserted);
+    // The rectangle the text line lies in, and brings the layout up to date for it.
+    QRect LineRect();
+    void MoveTo(qsizetype pos, bool mark);
+    void SetCursorVisible(bool visible);
+    void SetBlinking(bool enabled);
+    void RestartBlinking();
+    bool ProcessShortcut(QKeyEvent* event);
+
+    LineEditModel model_;
+    VisibleRun run_;
+    VisibleRun::Preedit preedit_;
+    quint64 revision_ = 0;
+    bool readOnly_ = false;
+    bool cursorVisible_ = false;
+    bool blinkEnabled_ = false;
+    bool blinkOn_ = false;    // a box that never had the focus shows no caret
+    bool hideCursor_ = false; // the input method asked for no caret
+    QBasicTimer blinkTimer_;
+    QBasicTimer tripleClickTimer_;
+    QPoint tripleClickPos_;
+    bool selectingByMouse_ = false;
+};
+
+} // namespace forms

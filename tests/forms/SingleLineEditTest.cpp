@@ -1,0 +1,291 @@
+// The value boxes' edit control: it looks like the toolkit's line edit pixel for pixel, its
+// work per repaint does not grow with its text, it keeps the caret in view, and the mouse,
+// the context menu, input methods and assistive technology reach it.
+#include "forms/SingleLineEdit.h"
+#include "tests/TestNames.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::SingleLineEdit;
+
+// Both controls with the same text, then the same steps (through the toolkit line edit's
+// own names for them), painted after each step as a user would see it.
+struct LookCase {
+    const char* what;
+    QString text;
+    std::function<void(QLineEdit&)> before;
+    std::function<void(SingleLineEdit&)> after;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SingleLineEditLookTest : public ::testing::TestWithParam<LookCase> {};
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
+TEST_P(SingleLineEditLookTest, PaintsAsTheToolkitsLineEditDoes) {
+    const LookCase& c = GetParam();
+    QLineEdit toolkit;
+    SingleLineEdit ours;
+    for (QWidget* w : {static_cast<QWidget*>(&toolkit), static_cast<QWidget*>(&ours)}) {
+        w->setGeometry(0, 0, 146, 21);
+    }
+    toolkit.setText(c.text);
+    ours.setText(c.text);
+    toolkit.grab();
+    ours.grab();
+    c.before(toolkit);
+    c.after(ours);
+    const QImage expected = toolkit.grab().toImage();
+    const QImage shown = ours.grab().toImage();
+    EXPECT_EQ(DifferingPixels(expected, shown), 0);
+}
+
+const QString digits60 =
+    QStringLiteral("123456789012345678901234567890123456789012345678901234567890");
+
+// clang-format off
+const LookCase lookCases[] = {
+    {"the start text", QStringLiteral("0"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"an empty box", QString(), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"a result", QStringLiteral("-17.7777777777778"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"Chinese text", QStringLiteral("摄氏 1,5"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"a selection", QStringLiteral("-17.7777777777778"),
+     [](QLineEdit& e) { e.setSelection(2, 6); }, [](SingleLineEdit& e) { e.setSelection(2, 6); }},
+    {"all selected", QStringLiteral("212"), [](QLineEdit& e) { e.selectAll(); }, [](SingleLineEdit& e) { e.selectAll(); }},
+    {"a text wider than the box, scrolled to its end", digits60, [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"a text wider than the box, back at its start", digits60,
+     [](QLineEdit& e) { e.setCursorPosition(0); }, [](SingleLineEdit& e) { e.setCursorPosition(0); }},
+    {"a text wider than the box, caret moved left from its end", digits60,
+     [](QLineEdit& e) { e.setCursorPosition(20); }, [](SingleLineEdit& e) { e.setCursorPosition(20); }},
+    {"a wide text whose end is deleted while scrolled", digits60,
+     [](QLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }, [](SingleLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }},
+    {"control characters show as spaces", QStringLiteral("1\t2\n3\x01" "4"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Look, SingleLineEditLookTest, ::testing::ValuesIn(lookCases),
+                         [](const ::testing::TestParamInfo<LookCase>& info) {
+                             return quindrel::testnames::ProseName(info.param.what);
+                         });
+
+TEST(SingleLineEditLook, TheCaretIsDrawnWhereTheToolkitDrawsIt) {
+    QWidget window;
+    window.resize(400, 60);
+    QLineEdit toolkit(QStringLiteral("36.6"), &window);
+    SingleLineEdit ours(&window);
+    ours.setText(QStringLiteral("36.6"));
+    toolkit.setGeometry(0, 0, 146, 21);
+    ours.setGeometry(200, 0, 146, 21);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* w : {static_cast<QWidget*>(&toolkit), static_cast<QWidget*>(&ours)}) {
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w, Qt::Key_Left);
+    }
+    // Each has its caret on: both just moved it, which shows it at once.
+    toolkit.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&toolkit, Qt::Key_Left);
+    QTest::keyClick(&toolkit, Qt::Key_Right);
+    const QImage expected = toolkit.grab().toImage();
+    ours.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&ours, Qt::Key_Left);
+    QTest::keyClick(&ours, Qt::Key_Right);
+    const QImage shown = ours.grab().toImage();
+    EXPECT_EQ(DifferingPixels(expected, shown), 0);
+}
+
+// The characters laid out while a text is set, painted, and the caret moved to its end, its
+// start and back by one, as the run of laid-out characters counts them.
+qsizetype WorkForTextOf(qsizetype length) {
+    SingleLineEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    edit.grab();
+    const qsizetype before = forms::VisibleRun::CharactersLaidOut();
+    edit.setText(QString(length, QLatin1Char('7')));
+    edit.grab();
+    edit.setCursorPosition(0);
+    edit.grab();
+    edit.end(false);
+    edit.grab();
+    edit.cursorBackward(false);
+    edit.grab();
+    edit.insert(QStringLiteral("9"));
+    edit.grab();
+    return forms::VisibleRun::CharactersLaidOut() - before;
+}
+
+TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersAsForThousands) {
+    const qsizetype thousands = WorkForTextOf(20'000);
+    const qsizetype millions = WorkForTextOf(5'000'000);
+    EXPECT_GT(thousands, 0);
+    EXPECT_LE(millions, thousands + 64);
+    EXPECT_LT(millions, 100'000);
+}
+
+TEST(SingleLineEditWork, SettingTextLaysOutNothingUntilItIsPainted) {
+    SingleLineEdit edit;
+    const qsizetype before = forms::VisibleRun::CharactersLaidOut();
+    edit.setText(QString(1'000'000, QLatin1Char('7')));
+    edit.selectAll();
+    (void)edit.text();
+    EXPECT_EQ(forms::VisibleRun::CharactersLaidOut(), before);
+}
+
+TEST(SingleLineEditScrolling, TheCaretStaysInViewAnywhereInAHugeText) {
+    SingleLineEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    QString text(3'000'000, QLatin1Char('1'));
+    text[1'500'000] = QLatin1Char(' ');
+    edit.setText(text);
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"end", [&] { edit.end(false); }},
+        {"start", [&] { edit.home(false); }},
+        {"middle", [&] { edit.setCursorPosition(1'500'000); }},
+        {"word forward", [&] { edit.cursorWordForward(false); }},
+        {"word back", [&] { edit.cursorWordBackward(false); }},
+        {"end again", [&] { edit.end(false); }},
+        {"one back", [&] { edit.cursorBackward(false); }},
+    };
+    for (const auto& [what, move] : moves) {
+        move();
+        const QRect caret = edit.cursorRect();
+        EXPECT_TRUE(edit.rect().contains(caret.center())) << what << ": caret at " << caret.x();
+    }
+    EXPECT_EQ(edit.cursorPosition(), 2'999'999);
+}
+
+TEST(SingleLineEditMouse, ClickDoubleClickAndShiftClickSelectAsExpected) {
+    SingleLineEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    edit.setText(QStringLiteral("12 345 6"));
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    const auto middleOf = [&](int offset) { return edit.characterRect(offset).center(); };
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, edit.characterRect(1).topLeft() + QPoint(0, 2));
+    EXPECT_EQ(edit.cursorPosition(), 1);
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier,
+                      edit.characterRect(5).topLeft() + QPoint(0, 2));
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("2 34"));
+    QTest::mouseDClick(&edit, Qt::LeftButton, {}, middleOf(4));
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("345"));
+    QTest::mousePress(&edit, Qt::LeftButton, {}, edit.characterRect(0).topLeft() + QPoint(0, 2));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(&edit, middleOf(7) + QPoint(20, 0));
+    QTest::mouseRelease(&edit, Qt::LeftButton, {}, middleOf(7) + QPoint(20, 0));
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("12 345 6"));
+}
+
+QAction* MenuAction(QMenu* menu, const char* text) {
+    const QString wanted = QCoreApplication::translate("QLineEdit", text);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == wanted) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SingleLineEditMenu, OffersTheEditCommandsEnabledAsTheyApply) {
+    SingleLineEdit edit;
+    edit.setText(QStringLiteral("12"));
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (const char* text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+        ASSERT_NE(MenuAction(menu.get(), text), nullptr) << text;
+    }
+    EXPECT_FALSE(MenuAction(menu.get(), "&Undo")->isEnabled());
+    EXPECT_FALSE(MenuAction(menu.get(), "&Copy")->isEnabled());
+    EXPECT_TRUE(MenuAction(menu.get(), "Select All")->isEnabled());
+
+    edit.insert(QStringLiteral("3"));
+    edit.selectAll();
+    menu.reset(edit.createStandardContextMenu());
+    EXPECT_TRUE(MenuAction(menu.get(), "&Undo")->isEnabled());
+    EXPECT_TRUE(MenuAction(menu.get(), "Cu&t")->isEnabled());
+    EXPECT_FALSE(MenuAction(menu.get(), "Select All")->isEnabled());
+    MenuAction(menu.get(), "Delete")->trigger();
+    EXPECT_EQ(edit.text(), QString());
+    MenuAction(menu.get(), "&Undo")->trigger();
+    EXPECT_EQ(edit.text(), QStringLiteral("123"));
+    MenuAction(menu.get(), "&Undo")->trigger();
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
+    menu.reset(edit.createStandardContextMenu());
+    MenuAction(menu.get(), "&Redo")->trigger();
+    EXPECT_EQ(edit.text(), QStringLiteral("123"));
+
+    edit.setReadOnly(true);
+    menu.reset(edit.createStandardContextMenu());
+    EXPECT_EQ(MenuAction(menu.get(), "&Paste"), nullptr);
+    EXPECT_NE(MenuAction(menu.get(), "&Copy"), nullptr);
+}
+
+TEST(SingleLineEditInputMethod, SeesOnlyTheTextAroundTheCaret) {
+    SingleLineEdit edit;
+    QString text(2'000'000, QLatin1Char('5'));
+    text.replace(1'000'000, 3, QStringLiteral("abc"));
+    edit.setText(text);
+    edit.setCursorPosition(1'000'003);
+    const QString around = edit.inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int at = edit.inputMethodQuery(Qt::ImCursorPosition).toInt();
+    EXPECT_LE(around.size(), 4096);
+    EXPECT_EQ(around.mid(at - 3, 3), QStringLiteral("abc"));
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 1'000'003);
+}
+
+TEST(SingleLineEditInputMethod, ComposedTextShowsAtTheCaretUntilCommitted) {
+    SingleLineEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    edit.setText(QStringLiteral("1"));
+    const QImage before = edit.grab().toImage();
+    QInputMethodEvent composing(QStringLiteral("摄"), {});
+    QCoreApplication::sendEvent(&edit, &composing);
+    EXPECT_NE(DifferingPixels(before, edit.grab().toImage()), 0);
+    EXPECT_EQ(edit.text(), QStringLiteral("1"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("氏"));
+    QCoreApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(edit.text(), QStringLiteral("1氏"));
+}
+
+TEST(SingleLineEditAccessibility, IsEditableTextReadAndWrittenThroughItsInterfaces) {
+    SingleLineEdit edit;
+    edit.setText(QStringLiteral("0"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().editable);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->characterCount(), 1);
+    accessible->editableTextInterface()->replaceText(0, 1, QStringLiteral("100"));
+    EXPECT_EQ(edit.text(), QStringLiteral("100"));
+    EXPECT_EQ(accessible->textInterface()->text(0, 3), QStringLiteral("100"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("100"));
+    accessible->textInterface()->setSelection(0, 1, 3);
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("00"));
+}
+
+} // namespace
