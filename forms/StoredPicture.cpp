@@ -1,5 +1,7 @@
 #include "StoredPicture.h"
 
+#include "StoredFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -177,8 +179,7 @@ QImage ReadBitmap(const QByteArray& data) {
 }
 
 QByteArray FileContents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadStoredFile(path).value_or(QByteArray());
 }
 
 } // namespace

@@ -46,6 +46,8 @@ void TApplication::Initialize() {
         }
         ownApplication_ = OpenDisplay(applicationArgc, applicationArgv);
     }
+    // Answered while the window is built.
+    RequestTaskbarNameAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
     // Read without the image format plugins: loading them would cost the start more than

@@ -3,13 +3,13 @@
 #include "DialogKeys.h"
 #include "FormReader.h"
 #include "MulDiv.h"
+#include "StoredFile.h"
 #include "StoredFont.h"
 #include "StoredProperties.h"
 #include "SystemColors.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTimer>
@@ -44,11 +44,11 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
 void TForm::ReadStoredLayout() {
     const QString name = QString::fromLatin1(metaObject()->className()).section("::", -1).toUpper();
     const QString path = QStringLiteral(":/layouts/") + name;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> layout = ReadStoredFile(path);
+    if (!layout) {
         throw LayoutError(name, 0, QStringLiteral("the stored layout is missing"));
     }
-    ReadForm(this, QString::fromUtf8(file.readAll()), name);
+    ReadForm(this, QString::fromUtf8(*layout), name);
 }
 
 QColor TForm::Color() const {

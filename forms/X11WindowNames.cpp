@@ -2,37 +2,94 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <array>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace forms {
 
 namespace {
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return atom;
+
+// The property and type names the taskbar names need beyond the predefined ones.
+enum NameAtom { kUtf8String, kNetWmIconName, kKdeDesktopFile, kGtkApplicationId, kNameAtoms };
+constexpr std::array<const char*, kNameAtoms> kAtomNames = {
+    "UTF8_STRING", "_NET_WM_ICON_NAME", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"};
+
+// The atoms of one display connection: asked for all at once, and their answers collected
+// only when they are needed, so that the program never waits for the server one name at a
+// time.
+struct NameAtoms {
+    xcb_connection_t* connection = nullptr;
+    bool answered = false;
+    std::array<xcb_intern_atom_cookie_t, kNameAtoms> requests{};
+    std::array<xcb_atom_t, kNameAtoms> atoms{};
+};
+NameAtoms nameAtoms;
+
+xcb_connection_t* X11Connection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return nullptr;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+void Request(xcb_connection_t* connection) {
+    // The answers for an earlier connection are dropped with it, unread.
+    nameAtoms = NameAtoms{};
+    nameAtoms.connection = connection;
+    // A later application object has a connection of its own, which may even be allocated
+    // at the same address.
+    QObject::connect(qGuiApp, &QObject::destroyed, [] { nameAtoms = NameAtoms{}; });
+    for (int i = 0; i < kNameAtoms; ++i) {
+        nameAtoms.requests[i] = xcb_intern_atom(
+            connection, 0, static_cast<uint16_t>(qstrlen(kAtomNames[i])), kAtomNames[i]);
+    }
+    xcb_flush(connection);
+}
+
+const std::array<xcb_atom_t, kNameAtoms>& Atoms(xcb_connection_t* connection) {
+    if (nameAtoms.connection != connection) {
+        Request(connection);
+    }
+    if (!nameAtoms.answered) {
+        for (int i = 0; i < kNameAtoms; ++i) {
+            xcb_intern_atom_reply_t* reply =
+                xcb_intern_atom_reply(connection, nameAtoms.requests[i], nullptr);
+            nameAtoms.atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+        }
+        nameAtoms.answered = true;
+    }
+    return nameAtoms.atoms;
 }
 
 void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                  xcb_atom_t type, const QByteArray& value) {
+    if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE) {
+        return;
+    }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 8,
                         static_cast<uint32_t>(value.size()), value.constData());
 }
+
 } // namespace
 
+void RequestTaskbarNameAtoms() {
+    xcb_connection_t* connection = X11Connection();
+    if (connection && nameAtoms.connection != connection) {
+        Request(connection);
+    }
+}
+
 void SetTaskbarNames(QWidget* window, const QString& title) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window || QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const QByteArray utf8 = title.toUtf8();
-    SetProperty(connection, id, Atom(connection, "_NET_WM_ICON_NAME"),
-                Atom(connection, "UTF8_STRING"), utf8);
+    const std::array<xcb_atom_t, kNameAtoms>& atoms = Atoms(connection);
+    SetProperty(connection, id, atoms[kNetWmIconName], atoms[kUtf8String], title.toUtf8());
     // WM_ICON_NAME is Latin-1 text; the title is plain ASCII.
     SetProperty(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, title.toLatin1());
     // WM_CLASS: instance and class name, each ending in a null byte.
@@ -42,11 +99,8 @@ void SetTaskbarNames(QWidget* window, const QString& title) {
     // class (KDE's and GNOME's), so that they group and pin it with its menu entry.
     const QByteArray desktopEntry = QGuiApplication::desktopFileName().toUtf8();
     if (!desktopEntry.isEmpty()) {
-        const xcb_atom_t utf8String = Atom(connection, "UTF8_STRING");
-        SetProperty(connection, id, Atom(connection, "_KDE_NET_WM_DESKTOP_FILE"), utf8String,
-                    desktopEntry);
-        SetProperty(connection, id, Atom(connection, "_GTK_APPLICATION_ID"), utf8String,
-                    desktopEntry);
+        SetProperty(connection, id, atoms[kKdeDesktopFile], atoms[kUtf8String], desktopEntry);
+        SetProperty(connection, id, atoms[kGtkApplicationId], atoms[kUtf8String], desktopEntry);
     }
     xcb_flush(connection);
 }

@@ -6,6 +6,11 @@ class QWidget;
 
 namespace forms {
 
+// Under X11, asks the X server for the names of the properties SetTaskbarNames sets, without
+// waiting for the answers: they arrive while the program builds its window, and setting the
+// names then costs no wait for the server. Does nothing on other platforms.
+void RequestTaskbarNameAtoms();
+
 // Under X11, gives a top-level window the application title as the name that taskbars,
 // window lists and the iconified window show (_NET_WM_ICON_NAME and WM_ICON_NAME), and the
 // class hint WM_CLASS "quindrel", "Quindrel", and the application's desktop entry
