@@ -1,6 +1,9 @@
 // The second yardstick for the start-up benchmark: the bare window with the texts Quindrel's
-// window shows at start, in the same font: the two captions as plain labels and the two value
-// boxes as plain line edits. Nothing else: no icon, no style, no stored layout, no styling.
+// window shows at start, in the same font: every caption (the two box captions, the group's,
+// the two directions' and the button's) as a plain label at its place, and the two value boxes
+// as plain line edits. Nothing else: no icon, no style, no stored layout, no styling, no
+// picture. The labels show the captions as the window shows them, without the mnemonic
+// marker (it is drawn as an underline there, not as a character).
 // Against it the benchmark shows what the program adds beyond drawing its text; against the
 // bare window, what any window pays that draws Chinese text (font set-up, font file, shaping).
 
@@ -16,14 +19,23 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quindrel V1.0"));
     window.setFont(forms::StoredFont(QStringLiteral("MS Sans Serif"), -11));
-    auto* celsiusLabel = new QLabel(QStringLiteral("摄氏(&C):"), &window);
-    celsiusLabel->setGeometry(4, 8, 40, 13);
-    auto* fahrenheitLabel = new QLabel(QStringLiteral("华氏(&F):"), &window);
-    fahrenheitLabel->setGeometry(3, 34, 39, 13);
+    auto* celsiusLabel = new QLabel(QStringLiteral("摄氏(C):"), &window);
+    celsiusLabel->setGeometry(4, 8, 42, 13);
+    auto* fahrenheitLabel = new QLabel(QStringLiteral("华氏(F):"), &window);
+    fahrenheitLabel->setGeometry(3, 34, 42, 13);
     auto* celsius = new QLineEdit(QStringLiteral("0"), &window);
     celsius->setGeometry(46, 5, 146, 21);
     auto* fahrenheit = new QLineEdit(&window);
     fahrenheit->setGeometry(46, 31, 146, 21);
+    // The captions of the direction group, the two directions and the convert button.
+    auto* groupLabel = new QLabel(QStringLiteral("转换方式(F)"), &window);
+    groupLabel->setGeometry(19, 59, 70, 13);
+    auto* celsiusToFahrenheit = new QLabel(QStringLiteral("摄氏 -> 华氏"), &window);
+    celsiusToFahrenheit->setGeometry(34, 75, 66, 17);
+    auto* fahrenheitToCelsius = new QLabel(QStringLiteral("华氏 -> 摄氏"), &window);
+    fahrenheitToCelsius->setGeometry(34, 94, 66, 17);
+    auto* buttonLabel = new QLabel(QStringLiteral("换算(C)"), &window);
+    buttonLabel->setGeometry(146, 82, 44, 13);
     window.resize(195, 123);
     window.move(349, 236);
     window.show();
