@@ -94,6 +94,17 @@ Outcome ConvertText(Direction direction, std::string_view source, char separator
     return ConvertInExtended(direction, scanned, source, separator, result);
 }
 
+Outcome ConvertTextInExtended(Direction direction, std::string_view source, char separator,
+                              std::string& result) {
+    result.clear();
+    ScannedNumber scanned;
+    if (!ScanNumberText(source, separator, scanned)) {
+        AppendNotANumberMessage(source, result);
+        return Outcome::NotANumber;
+    }
+    return ConvertInExtended(direction, scanned, source, separator, result);
+}
+
 void RaiseConversionFailure(Outcome failure, std::string_view source) {
     if (failure == Outcome::Overflow) {
         throw EOverflow();
