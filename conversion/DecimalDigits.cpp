@@ -1,8 +1,10 @@
 #include "conversion/DecimalDigits.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace conversion {
 
@@ -22,33 +24,53 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// Drops a run of `Count` trailing zeros from a nonzero number, if it ends in one. The power is
-// a constant, so the compiler divides by multiplying.
-template <int Count> void DropZeroRun(std::uint64_t& digits, int& count) {
-    constexpr std::uint64_t power = [] {
-        std::uint64_t p = 1;
-        for (int i = 0; i < Count; ++i) {
-            p *= 10;
-        }
-        return p;
-    }();
-    if (digits % power == 0) {
-        digits /= power;
-        count -= Count;
-    }
+// Writes the two digits of a number below 100.
+void WritePair(std::uint32_t value, char* out) {
+    const char* pair = kDigitPairs.data() + 2 * value;
+    out[0] = pair[0];
+    out[1] = pair[1];
 }
 
-// Writes the last `count` decimal digits of a number, with leading zeros, two at a time.
-void WriteDigits(std::uint64_t value, int count, char* out) {
-    int i = count;
-    while (i >= 2) {
-        const char* pair = kDigitPairs.data() + 2 * (value % 100);
-        out[--i] = pair[1];
-        out[--i] = pair[0];
-        value /= 100;
-    }
-    if (i == 1) {
-        out[0] = static_cast<char>('0' + value % 10);
+// Writes the four digits of a number below 10^4, with leading zeros.
+void WriteFour(std::uint32_t value, char* out) {
+    WritePair(value / 100, out);
+    WritePair(value % 100, out + 2);
+}
+
+// Writes the 15 digits of a number below 10^15, with leading zeros: its top seven digits and
+// its low eight are written apart, in 32-bit arithmetic whose steps do not wait on each other.
+void WriteFifteenDigits(std::uint64_t value, char* out) {
+    constexpr std::uint64_t kTenToThe8 = 100'000'000;
+    const auto top = static_cast<std::uint32_t>(value / kTenToThe8);
+    const auto low = static_cast<std::uint32_t>(value % kTenToThe8);
+    out[0] = static_cast<char>('0' + top / 1'000'000);
+    const std::uint32_t topRest = top % 1'000'000;
+    WritePair(topRest / 10'000, out + 1);
+    WriteFour(topRest % 10'000, out + 3);
+    WriteFour(low / 10'000, out + 7);
+    WriteFour(low % 10'000, out + 11);
+}
+
+// How many of 15 digit characters there are up to the last one that is not "0" (0 if all
+// are). Eight characters are looked at in one 64-bit word: the highest byte that differs from
+// "0" is found from the word's leading zero bits, without a branch per character.
+int CountUpToLastNonZero(const char* digits) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kZeros = 0x3030303030303030u;
+        auto lastNonZero = [](const char* eight) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, eight, sizeof word);
+            word ^= kZeros; // "0" bytes become zero bytes, the first character the lowest byte
+            return word == 0 ? 0 : (63 - std::countl_zero(word)) / 8 + 1;
+        };
+        const int high = lastNonZero(digits + 7); // characters 7 to 14
+        return high != 0 ? 7 + high : lastNonZero(digits);
+    } else {
+        int count = Decimal::kPrecision;
+        while (count > 0 && digits[count - 1] == '0') {
+            --count;
+        }
+        return count;
     }
 }
 
@@ -67,31 +89,25 @@ Decimal DecimalFromLeadingDigits(std::uint64_t digits, int exponent) {
         --decimal.exponent;
     }
 
-    // Round half up to 15 digits: only the 16th digit decides. A carry past the first digit
-    // leaves "1" and a larger exponent.
-    constexpr int kDropped = kDigitCount - kPrecision;
+    // Round half up to 15 digits: only the 16th digit decides, that is whether the three
+    // digits dropped are 500 or more. A carry past the first digit leaves "1" and a larger
+    // exponent.
     constexpr std::uint64_t kTenToTheDropped = 1000;
     constexpr std::uint64_t kTenToThePrecision = kTenToThe18 / kTenToTheDropped;
-    static_assert(kDropped == 3);
-    const bool roundUp = (digits / (kTenToTheDropped / 10)) % 10 >= 5;
-    digits = digits / kTenToTheDropped + (roundUp ? 1 : 0);
+    static_assert(kDigitCount - kPrecision == 3);
+    const std::uint64_t kept = digits / kTenToTheDropped;
+    const bool roundUp = digits - kept * kTenToTheDropped >= kTenToTheDropped / 2;
+    digits = kept + (roundUp ? 1 : 0);
     if (digits == kTenToThePrecision) {
         digits /= 10;
         ++decimal.exponent;
     }
-    // Trailing zeros dropped, 8, 4, 2 and 1 at a time: a nonzero number of 15 digits ends in
-    // at most 14 zeros.
-    decimal.count = kPrecision;
-    if (digits == 0) {
-        decimal.count = 0;
+    // All 15 digits written, then the trailing zeros left out; a zero keeps one "0".
+    WriteFifteenDigits(digits, decimal.digits.data());
+    decimal.count = CountUpToLastNonZero(decimal.digits.data());
+    if (decimal.count == 0) {
         decimal.digits[0] = '0';
-    } else {
-        DropZeroRun<8>(digits, decimal.count);
-        DropZeroRun<4>(digits, decimal.count);
-        DropZeroRun<2>(digits, decimal.count);
-        DropZeroRun<1>(digits, decimal.count);
     }
-    WriteDigits(digits, decimal.count, decimal.digits.data());
     return decimal;
 }
 

@@ -83,7 +83,13 @@ public:
     bool IsNormal() const { return __builtin_isnormal(value_) != 0; }
 
     // e such that 2^e <= |value| < 2^(e+1); only for finite nonzero values.
-    int BinaryExponent() const { return ToExtended().BinaryExponent(); }
+    int BinaryExponent() const {
+        // The exponent field alone, read from the bytes where the processor stores it.
+        unsigned char bytes[sizeof(long double)];
+        std::memcpy(bytes, &value_, sizeof value_);
+        const int biased = (bytes[8] | (bytes[9] << 8)) & Extended::kMaxBiasedExponent;
+        return biased != 0 ? biased - Extended::kBias : ToExtended().BinaryExponent();
+    }
     // Whether |value| < 2^exponent; false for a NaN.
     bool MagnitudeBelowPowerOfTwo(int exponent) const {
         return __builtin_fabsl(value_) < __builtin_ldexpl(1.0L, exponent);
@@ -122,12 +128,14 @@ inline NativeExtended Divide(NativeExtended a, NativeExtended b, UncheckedStatus
 // (ties to even); subtracting 2^63 again is exact. From 2^63 on every value is an integer.
 inline NativeExtended RoundToInteger(NativeExtended value, UncheckedStatus&) {
     constexpr long double kTwoTo63 = 0x1p63L;
-    const long double magnitude = __builtin_fabsl(value.Value());
-    if (!(magnitude < kTwoTo63)) {
-        return value; // an integer already, an infinity or a NaN
+    const long double x = value.Value();
+    if (x > 0 && x < kTwoTo63) {
+        return NativeExtended((x + kTwoTo63) - kTwoTo63);
     }
-    const long double rounded = (magnitude + kTwoTo63) - kTwoTo63;
-    return NativeExtended(value.IsNegative() ? -rounded : rounded);
+    if (x < 0 && x > -kTwoTo63) {
+        return NativeExtended(-((-x + kTwoTo63) - kTwoTo63));
+    }
+    return value; // a zero, an integer already, an infinity or a NaN
 }
 
 // Rounds to a double, to nearest with ties to even.

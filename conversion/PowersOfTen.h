@@ -44,7 +44,8 @@ template <> const PowerTable<NativeExtended>& PowersOfTenIn<NativeExtended>();
 // ScaleByPowerOfTen in any number type with the operations of Extended: the same steps with the
 // same powers, so the same bits wherever the type's operations give them.
 template <class Number>
-Number ScaleByPowerOfTenIn(Number value, int n, typename Number::Status& status) {
+[[gnu::always_inline]] inline Number ScaleByPowerOfTenIn(Number value, int n,
+                                                         typename Number::Status& status) {
     using Table = PowerTable<Number>;
     const Table& table = PowersOfTenIn<Number>();
     const bool divide = n < 0;
