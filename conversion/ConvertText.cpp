@@ -8,7 +8,12 @@
 #include "conversion/ScannedValue.h"
 #include "conversion/TemperatureFormulas.h"
 
+#include <array>
+#include <cstddef>
+
 namespace conversion {
+
+static_assert(kConvertedTextRoom >= kDecimalTextRoom);
 
 namespace {
 
@@ -19,27 +24,36 @@ double ApplyFormula(Direction direction, double value, typename Number::Status& 
                : FahrenheitToCelsiusIn<Number>(value, status);
 }
 
-// The conversion of a scanned number in Extended: exact for every value.
-Outcome ConvertInExtended(Direction direction, const ScannedNumber& scanned,
-                          std::string_view source, char separator, std::string& result) {
+// The conversion of a scanned number in Extended, exact for every value: the converted double,
+// or the failure.
+Outcome ConvertInExtended(Direction direction, const ScannedNumber& scanned, double& converted) {
     Extended parsed;
     if (!ValueOfScannedNumber(scanned, parsed)) {
-        AppendNotANumberMessage(source, result);
         return Outcome::NotANumber;
     }
     ExtendedStatus status;
     const double value = ToDouble(parsed, status);
     if (status.overflow) {
-        result = kOverflowMessage;
         return Outcome::Overflow;
     }
-    const double converted = ApplyFormula<Extended>(direction, value, status);
-    if (status.overflow) {
+    converted = ApplyFormula<Extended>(direction, value, status);
+    return status.overflow ? Outcome::Overflow : Outcome::Converted;
+}
+
+// The text of a conversion's outcome: the converted value or the failure's message.
+void AppendOutcomeText(Outcome outcome, double converted, std::string_view source, char separator,
+                       std::string& result) {
+    switch (outcome) {
+    case Outcome::Converted:
+        AppendNumberTextIn(Extended::FromDouble(converted), separator, result);
+        break;
+    case Outcome::NotANumber:
+        AppendNotANumberMessage(source, result);
+        break;
+    case Outcome::Overflow:
         result = kOverflowMessage;
-        return Outcome::Overflow;
+        break;
     }
-    AppendNumberTextIn(Extended::FromDouble(converted), separator, result);
-    return Outcome::Converted;
 }
 
 #ifdef QUINDREL_NATIVE_EXTENDED
@@ -55,54 +69,80 @@ Outcome ConvertInExtended(Direction direction, const ScannedNumber& scanned,
 //   5, divided by 9) stays far inside the extended range; the sum is either exactly zero or
 //   far above the extended denormals. An overflow of the result gives an infinity.
 // - Formatting scales a nonzero double's magnitude to about 10^18, every step between the two.
-bool ConvertInNative(Direction direction, const ScannedNumber& scanned, char separator,
-                     std::string& result) {
+char* WriteInNative(Direction direction, const ScannedNumber& scanned, char separator, char* out) {
     NativeExtended parsed;
     ValueOfScannedNumber(scanned, parsed); // raises no flags: the range checks below stand in
     if (!parsed.IsNormal()) {
-        return false;
+        return nullptr;
     }
     UncheckedStatus status;
     const double value = ToDouble(parsed, status);
     if (!__builtin_isnormal(value)) {
-        return false;
+        return nullptr;
     }
     const double converted = ApplyFormula<NativeExtended>(direction, value, status);
     if (converted != 0 && !__builtin_isnormal(converted)) {
-        return false;
+        return nullptr;
     }
-    AppendNumberTextIn(NativeExtended::FromDouble(converted), separator, result);
-    return true;
+    return WriteNumberTextIn(NativeExtended::FromDouble(converted), separator, out);
 }
 #endif
+
+// The converted text of a source at `out`, or nullptr; the one path of ConvertText and
+// WriteConvertedText.
+char* WriteConverted(Direction direction, std::string_view source, char separator, char* out,
+                     Outcome& outcome) {
+    ScannedNumber scanned;
+    if (!ScanNumberText(source, separator, scanned)) {
+        outcome = Outcome::NotANumber;
+        return nullptr;
+    }
+#ifdef QUINDREL_NATIVE_EXTENDED
+    if (NativeExtendedUsable()) {
+        if (char* end = WriteInNative(direction, scanned, separator, out)) {
+            outcome = Outcome::Converted;
+            return end;
+        }
+    }
+#endif
+    double converted = 0;
+    outcome = ConvertInExtended(direction, scanned, converted);
+    if (outcome != Outcome::Converted) {
+        return nullptr;
+    }
+    return WriteNumberTextIn(Extended::FromDouble(converted), separator, out);
+}
 
 } // namespace
 
 Outcome ConvertText(Direction direction, std::string_view source, char separator,
                     std::string& result) {
     result.clear();
-    ScannedNumber scanned;
-    if (!ScanNumberText(source, separator, scanned)) {
-        AppendNotANumberMessage(source, result);
-        return Outcome::NotANumber;
+    std::array<char, kConvertedTextRoom> buffer;
+    Outcome outcome = Outcome::Converted;
+    if (const char* end = WriteConverted(direction, source, separator, buffer.data(), outcome)) {
+        result.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    } else {
+        AppendOutcomeText(outcome, 0, source, separator, result);
     }
-#ifdef QUINDREL_NATIVE_EXTENDED
-    if (NativeExtendedUsable() && ConvertInNative(direction, scanned, separator, result)) {
-        return Outcome::Converted;
-    }
-#endif
-    return ConvertInExtended(direction, scanned, source, separator, result);
+    return outcome;
+}
+
+char* WriteConvertedText(Direction direction, std::string_view source, char separator, char* out) {
+    Outcome outcome = Outcome::Converted;
+    return WriteConverted(direction, source, separator, out, outcome);
 }
 
 Outcome ConvertTextInExtended(Direction direction, std::string_view source, char separator,
                               std::string& result) {
     result.clear();
     ScannedNumber scanned;
-    if (!ScanNumberText(source, separator, scanned)) {
-        AppendNotANumberMessage(source, result);
-        return Outcome::NotANumber;
-    }
-    return ConvertInExtended(direction, scanned, source, separator, result);
+    double converted = 0;
+    const Outcome outcome = ScanNumberText(source, separator, scanned)
+                                ? ConvertInExtended(direction, scanned, converted)
+                                : Outcome::NotANumber;
+    AppendOutcomeText(outcome, converted, source, separator, result);
+    return outcome;
 }
 
 void RaiseConversionFailure(Outcome failure, std::string_view source) {

@@ -117,15 +117,18 @@ char* LayoutDecimal(const Decimal& decimal, bool negative, char separator, char*
     }
     const int e = decimal.exponent;
     const char* digits = decimal.digits.data();
+    // Runs of at most 16 characters, copied as one block of 16 whatever their length: the
+    // digits and `out` have the room for it, and what lands past the run is written over next
+    // or lies past the text's end.
+    constexpr std::size_t kBlock = 16;
+    static_assert(Decimal::kRoom >= Decimal::kPrecision + kBlock);
     auto copy = [&out](const char* from, int count) {
-        for (int i = 0; i < count; ++i) {
-            *out++ = from[i];
-        }
+        std::memcpy(out, from, kBlock);
+        out += count;
     };
     auto zeros = [&out](int count) {
-        for (int i = 0; i < count; ++i) {
-            *out++ = '0';
-        }
+        std::memset(out, '0', kBlock);
+        out += count;
     };
     if (e >= 1 && e <= kPrecision) {
         const int whole = e < decimal.count ? e : decimal.count;

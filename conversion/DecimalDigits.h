@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace conversion {
 
@@ -14,7 +15,10 @@ struct Decimal {
     static constexpr int kDigitCount = 18;
     static constexpr int kPrecision = 15;
 
-    std::array<char, kDigitCount> digits{};
+    // Room beyond the digits, so that any 16 characters from one of the first 16 can be read.
+    static constexpr int kRoom = 32;
+
+    std::array<char, kRoom> digits{};
     int count = 0;
     int exponent = 0;
 };
@@ -23,13 +27,15 @@ struct Decimal {
 // value being about 0.digits * 10^exponent. One leading zero (digits below 10^17) is moved out.
 Decimal DecimalFromLeadingDigits(std::uint64_t digits, int exponent);
 
-// The longest text LayoutDecimal writes: a sign, 15 digits, a separator and at most 15 - 1
-// zeros, or a sign, "0", a separator, 3 zeros and 15 digits, or a sign, 15 digits, a
-// separator, "E-" and 4 digits.
-inline constexpr std::size_t kLongestDecimalText = 40;
+// The longest text LayoutDecimal writes is 40 characters: a sign, 15 digits, a separator and at
+// most 15 - 1 zeros, or a sign, "0", a separator, 3 zeros and 15 digits, or a sign, 15 digits, a
+// separator, "E-" and 4 digits. It copies in blocks of 16 characters, which may reach past the
+// text's end, so it needs this much room.
+inline constexpr std::size_t kDecimalTextRoom = 64;
 
 // Writes the decimal in general format (fixed notation for exponents from -3 to 15, scientific
-// otherwise) into `out`, which has room for kLongestDecimalText characters; returns its end.
+// otherwise) into `out`, which has kDecimalTextRoom bytes of room; returns the text's end. What
+// lies in the room beyond it is left undefined.
 char* LayoutDecimal(const Decimal& decimal, bool negative, char separator, char* out);
 
 // floor(a / b) for b > 0.
@@ -60,21 +66,33 @@ template <class Number> Decimal ToDecimal(Number magnitude) {
     return DecimalFromLeadingDigits(scaled.ToUnsignedInteger(), exponent);
 }
 
-// The value's text in general format with 15 significant digits appended to `text`: "NAN",
-// "INF", "-INF", "0", or the decimal laid out.
-template <class Number> void AppendNumberTextIn(Number value, char separator, std::string& text) {
+// Writes the value's text in general format with 15 significant digits into `out`, which has
+// kDecimalTextRoom bytes of room: "NAN", "INF", "-INF", "0", or the decimal laid out. Returns
+// the text's end.
+template <class Number> char* WriteNumberTextIn(Number value, char separator, char* out) {
+    auto put = [&out](std::string_view text) {
+        for (const char c : text) {
+            *out++ = c;
+        }
+        return out;
+    };
     if (value.IsNaN()) {
-        text += "NAN";
-    } else if (value.IsInfinity()) {
-        text += value.IsNegative() ? "-INF" : "INF";
-    } else if (value.IsZero()) {
-        text += '0';
-    } else {
-        std::array<char, kLongestDecimalText> buffer;
-        const char* end =
-            LayoutDecimal(ToDecimal(value.Abs()), value.IsNegative(), separator, buffer.data());
-        text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+        return put("NAN");
     }
+    if (value.IsInfinity()) {
+        return put(value.IsNegative() ? "-INF" : "INF");
+    }
+    if (value.IsZero()) {
+        return put("0");
+    }
+    return LayoutDecimal(ToDecimal(value.Abs()), value.IsNegative(), separator, out);
+}
+
+// The same text appended to `text`.
+template <class Number> void AppendNumberTextIn(Number value, char separator, std::string& text) {
+    std::array<char, kDecimalTextRoom> buffer;
+    const char* end = WriteNumberTextIn(value, separator, buffer.data());
+    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 } // namespace conversion
