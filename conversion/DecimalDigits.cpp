@@ -37,18 +37,40 @@ void WriteFour(std::uint32_t value, char* out) {
     WritePair(value % 100, out + 2);
 }
 
-// Writes the 15 digits of a number below 10^15, with leading zeros: its top seven digits and
-// its low eight are written apart, in 32-bit arithmetic whose steps do not wait on each other.
+// The eight decimal digits of a number below 10^8, one per byte, the first digit in the lowest
+// byte: the number is split into halves of four digits in two 32-bit lanes, each of them into
+// two of two digits in 16-bit lanes, and those into single digits in bytes, every lane divided
+// at once by multiplying with a reciprocal that is exact over the lane's range.
+std::uint64_t DigitBytes(std::uint32_t value) {
+    const std::uint64_t fours = (value / 10'000) | (std::uint64_t{value % 10'000} << 32);
+    const std::uint64_t hundreds = ((fours * 10'486) >> 20) & 0x0000'007F'0000'007Fu;
+    const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16);
+    const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F'000F'000F'000Fu;
+    return tens | ((twos - tens * 10) << 8);
+}
+
+// Writes the 15 digits of a number below 10^15, with leading zeros, into `out`, which has room
+// for 16: its top seven digits and its low eight are converted apart.
 void WriteFifteenDigits(std::uint64_t value, char* out) {
     constexpr std::uint64_t kTenToThe8 = 100'000'000;
     const auto top = static_cast<std::uint32_t>(value / kTenToThe8);
     const auto low = static_cast<std::uint32_t>(value % kTenToThe8);
-    out[0] = static_cast<char>('0' + top / 1'000'000);
-    const std::uint32_t topRest = top % 1'000'000;
-    WritePair(topRest / 10'000, out + 1);
-    WriteFour(topRest % 10'000, out + 3);
-    WriteFour(low / 10'000, out + 7);
-    WriteFour(low % 10'000, out + 11);
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kZeros = 0x3030'3030'3030'3030u;
+        // The top number's eight digits start with a zero, shifted out; the eighth byte left
+        // is written over by the low digits.
+        const std::uint64_t topText = (DigitBytes(top) >> 8) | kZeros;
+        const std::uint64_t lowText = DigitBytes(low) | kZeros;
+        std::memcpy(out, &topText, sizeof topText);
+        std::memcpy(out + 7, &lowText, sizeof lowText);
+    } else {
+        out[0] = static_cast<char>('0' + top / 1'000'000);
+        const std::uint32_t topRest = top % 1'000'000;
+        WritePair(topRest / 10'000, out + 1);
+        WriteFour(topRest % 10'000, out + 3);
+        WriteFour(low / 10'000, out + 7);
+        WriteFour(low % 10'000, out + 11);
+    }
 }
 
 // How many of 15 digit characters there are up to the last one that is not "0" (0 if all

@@ -72,7 +72,9 @@ void MultiplyByPowerOfFive(std::vector<std::uint32_t>& number, int count) {
     }
 }
 
-Table ComputePowerTable() {
+} // namespace
+
+PowerTable<Extended> ComputePowerTable() {
     Table table;
     std::vector<std::uint32_t> powerOfFive{1};
     // Every power in the tables is 10^n with n below kSmallCount or a multiple of kMiddleStep,
@@ -94,29 +96,19 @@ Table ComputePowerTable() {
     return table;
 }
 
-} // namespace
-
-template <> const PowerTable<Extended>& PowersOfTenIn<Extended>() {
-    static const Table table = ComputePowerTable();
-    return table;
-}
-
 #ifdef QUINDREL_NATIVE_EXTENDED
-template <> const PowerTable<NativeExtended>& PowersOfTenIn<NativeExtended>() {
-    static const PowerTable<NativeExtended> table = [] {
-        const Table& exact = PowersOfTenIn<Extended>();
-        PowerTable<NativeExtended> native;
-        auto copy = [](const auto& from, auto& to) {
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                to[i] = NativeExtended::FromExtended(from[i]);
-            }
-        };
-        copy(exact.small, native.small);
-        copy(exact.middle, native.middle);
-        copy(exact.large, native.large);
-        return native;
-    }();
-    return table;
+PowerTable<NativeExtended> ComputeNativePowerTable() {
+    const Table& exact = PowersOfTenIn<Extended>();
+    PowerTable<NativeExtended> native;
+    auto copy = [](const auto& from, auto& to) {
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            to[i] = NativeExtended::FromExtended(from[i]);
+        }
+    };
+    copy(exact.small, native.small);
+    copy(exact.middle, native.middle);
+    copy(exact.large, native.large);
+    return native;
 }
 #endif
 

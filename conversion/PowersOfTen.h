@@ -34,11 +34,24 @@ template <class Number> struct PowerTable {
     std::array<Number, kLargeCount> large;   // 10^(512k), k = 0..9
 };
 
-// The one table of each number type, the same bits in each.
-template <class Number> const PowerTable<Number>& PowersOfTenIn();
-template <> const PowerTable<Extended>& PowersOfTenIn<Extended>();
+// The table of each number type, computed once, the same bits in each.
+PowerTable<Extended> ComputePowerTable();
 #ifdef QUINDREL_NATIVE_EXTENDED
-template <> const PowerTable<NativeExtended>& PowersOfTenIn<NativeExtended>();
+PowerTable<NativeExtended> ComputeNativePowerTable();
+#endif
+
+// The one table of each number type; inline, so that a conversion pays only for checking that
+// the table is there.
+template <class Number> const PowerTable<Number>& PowersOfTenIn();
+template <> inline const PowerTable<Extended>& PowersOfTenIn<Extended>() {
+    static const PowerTable<Extended> table = ComputePowerTable();
+    return table;
+}
+#ifdef QUINDREL_NATIVE_EXTENDED
+template <> inline const PowerTable<NativeExtended>& PowersOfTenIn<NativeExtended>() {
+    static const PowerTable<NativeExtended> table = ComputeNativePowerTable();
+    return table;
+}
 #endif
 
 // ScaleByPowerOfTen in any number type with the operations of Extended: the same steps with the
