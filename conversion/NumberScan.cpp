@@ -1,5 +1,7 @@
 #include "conversion/NumberScan.h"
 
+#include "conversion/DigitWords.h"
+
 #include <cstddef>
 
 namespace conversion {
@@ -23,8 +25,18 @@ bool ScanNumberText(std::string_view text, char separator, ScannedNumber& scanne
             ++i;
         }
     };
+    // Eight characters at a time while there are eight, then one at a time.
     auto digitRun = [&] {
         const std::size_t start = i;
+        if constexpr (kDigitWordsWork) {
+            while (length - i >= 8) {
+                const int count = LeadingDigitCount(LoadEightCharacters(text.data() + i));
+                i += static_cast<std::size_t>(count);
+                if (count < 8) {
+                    return text.substr(start, i - start);
+                }
+            }
+        }
         while (i < length && IsDigit(text[i])) {
             ++i;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/DigitWords.h"
 #include "conversion/NumberScan.h"
 #include "conversion/PowersOfTen.h"
 
@@ -23,6 +24,14 @@ public:
         const std::size_t length = digits.size();
         if (!inNumber_) {
             std::uint64_t integer = integer_;
+            // Eight digits at a time while all eight would be taken one by one below.
+            if constexpr (kDigitWordsWork) {
+                while (length - i >= 8 && integer < kEightMoreStayExact) {
+                    integer = integer * 100'000'000 +
+                              EightDigitsValue(LoadEightCharacters(digits.data() + i));
+                    i += 8;
+                }
+            }
             while (i < length && integer <= kLargestExact) {
                 integer = integer * 10 + static_cast<std::uint64_t>(digits[i] - '0');
                 ++i;
@@ -52,6 +61,10 @@ public:
 private:
     // Up to this value integer * 10 + 9 stays within 64 bits.
     static constexpr std::uint64_t kLargestExact = (UINT64_MAX - 9) / 10;
+    // Below this value eight more digits keep the integer below 10^18, under kLargestExact
+    // before each of them.
+    static constexpr std::uint64_t kEightMoreStayExact = 10'000'000'000;
+    static_assert(kEightMoreStayExact * 100'000'000 <= kLargestExact);
     static constexpr int kDigitsNoLongerAdd = 68;
     static constexpr Number kTen = Number::FromUnsigned(10);
 
