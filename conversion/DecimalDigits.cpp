@@ -41,7 +41,7 @@ void WriteFour(std::uint32_t value, char* out) {
 // byte: the number is split into halves of four digits in two 32-bit lanes, each of them into
 // two of two digits in 16-bit lanes, and those into single digits in bytes, every lane divided
 // at once by multiplying with a reciprocal that is exact over the lane's range.
-std::uint64_t DigitBytes(std::uint32_t value) {
+inline std::uint64_t DigitBytes(std::uint32_t value) {
     const std::uint64_t fours = (value / 10'000) | (std::uint64_t{value % 10'000} << 32);
     const std::uint64_t hundreds = ((fours * 10'486) >> 20) & 0x0000'007F'0000'007Fu;
     const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16);
