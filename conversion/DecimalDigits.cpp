@@ -49,9 +49,17 @@ inline std::uint64_t DigitBytes(std::uint32_t value) {
     return tens | ((twos - tens * 10) << 8);
 }
 
+// The count of digits up to the last one that is not zero, in a word of digit bytes (first
+// digit in the lowest byte): the highest nonzero byte.
+int DigitsUpToLastNonZero(std::uint64_t digitBytes) {
+    return digitBytes == 0 ? 0 : (63 - std::countl_zero(digitBytes)) / 8 + 1;
+}
+
 // Writes the 15 digits of a number below 10^15, with leading zeros, into `out`, which has room
-// for 16: its top seven digits and its low eight are converted apart.
-void WriteFifteenDigits(std::uint64_t value, char* out) {
+// for 16; returns how many there are up to the last that is not "0" (0 for the number 0). The
+// top seven digits and the low eight are converted apart, and on a little-endian machine a
+// word at a time, the count taken from those words.
+int WriteFifteenDigits(std::uint64_t value, char* out) {
     constexpr std::uint64_t kTenToThe8 = 100'000'000;
     const auto top = static_cast<std::uint32_t>(value / kTenToThe8);
     const auto low = static_cast<std::uint32_t>(value % kTenToThe8);
@@ -59,10 +67,14 @@ void WriteFifteenDigits(std::uint64_t value, char* out) {
         constexpr std::uint64_t kZeros = 0x3030'3030'3030'3030u;
         // The top number's eight digits start with a zero, shifted out; the eighth byte left
         // is written over by the low digits.
-        const std::uint64_t topText = (DigitBytes(top) >> 8) | kZeros;
-        const std::uint64_t lowText = DigitBytes(low) | kZeros;
+        const std::uint64_t topDigits = DigitBytes(top) >> 8;
+        const std::uint64_t lowDigits = DigitBytes(low);
+        const std::uint64_t topText = topDigits | kZeros;
+        const std::uint64_t lowText = lowDigits | kZeros;
         std::memcpy(out, &topText, sizeof topText);
         std::memcpy(out + 7, &lowText, sizeof lowText);
+        return lowDigits != 0 ? 7 + DigitsUpToLastNonZero(lowDigits)
+                              : DigitsUpToLastNonZero(topDigits);
     } else {
         out[0] = static_cast<char>('0' + top / 1'000'000);
         const std::uint32_t topRest = top % 1'000'000;
@@ -70,26 +82,8 @@ void WriteFifteenDigits(std::uint64_t value, char* out) {
         WriteFour(topRest % 10'000, out + 3);
         WriteFour(low / 10'000, out + 7);
         WriteFour(low % 10'000, out + 11);
-    }
-}
-
-// How many of 15 digit characters there are up to the last one that is not "0" (0 if all
-// are). Eight characters are looked at in one 64-bit word: the highest byte that differs from
-// "0" is found from the word's leading zero bits, without a branch per character.
-int CountUpToLastNonZero(const char* digits) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kZeros = 0x3030303030303030u;
-        auto lastNonZero = [](const char* eight) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, eight, sizeof word);
-            word ^= kZeros; // "0" bytes become zero bytes, the first character the lowest byte
-            return word == 0 ? 0 : (63 - std::countl_zero(word)) / 8 + 1;
-        };
-        const int high = lastNonZero(digits + 7); // characters 7 to 14
-        return high != 0 ? 7 + high : lastNonZero(digits);
-    } else {
         int count = Decimal::kPrecision;
-        while (count > 0 && digits[count - 1] == '0') {
+        while (count > 0 && out[count - 1] == '0') {
             --count;
         }
         return count;
@@ -125,8 +119,7 @@ Decimal DecimalFromLeadingDigits(std::uint64_t digits, int exponent) {
         ++decimal.exponent;
     }
     // All 15 digits written, then the trailing zeros left out; a zero keeps one "0".
-    WriteFifteenDigits(digits, decimal.digits.data());
-    decimal.count = CountUpToLastNonZero(decimal.digits.data());
+    decimal.count = WriteFifteenDigits(digits, decimal.digits.data());
     if (decimal.count == 0) {
         decimal.digits[0] = '0';
     }
