@@ -58,13 +58,13 @@ void AppendOutcomeText(Outcome outcome, double converted, std::string_view sourc
 
 #ifdef QUINDREL_NATIVE_EXTENDED
 // The same steps on the processor's extended arithmetic, which gives Extended's bits as long as
-// every operand and result is a normal number; that is checked at three points, and false is
-// returned, with nothing written, for a value that strays from the normal range, so that
-// Extended does the conversion. Why three checks are enough:
-// - Parsing multiplies an accumulator of at least 1 up to the value, or divides it down to
-//   it; rounding to nearest is monotonic, so every step lies between the accumulator and the
-//   value, and an overflow would have left an infinity. A normal value (not zero, denormal or
-//   infinite) means every step was normal.
+// every operand and result is a normal number. That is checked at three points; where a value
+// strays from the normal range, nullptr is returned with nothing written, and Extended does the
+// conversion. Why three checks are enough:
+// - Parsing grows an accumulator from its first digit on (an overflow leaves an infinity, which
+//   stays one), then multiplies it up to the value or divides it down to it; rounding to
+//   nearest is monotonic, so every step lies between the accumulator and the value. A normal
+//   value (not zero, denormal, infinite or a NaN) means every step was normal.
 // - A normal double, converted: times 9, divided by 5, then 32 added (or 32 subtracted, times
 //   5, divided by 9) stays far inside the extended range; the sum is either exactly zero or
 //   far above the extended denormals. An overflow of the result gives an infinity.

@@ -3,6 +3,7 @@
 #include "conversion/PowersOfTen.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 // Eight characters of a text at once, loaded into a 64-bit word with the first character in
 // the lowest byte: how many of them are digits, and the value of eight digits. Only for
-// little-endian machines (DigitWordsWork); elsewhere callers go one character at a time.
+// little-endian machines (kDigitWordsWork); elsewhere callers go one character at a time.
 
 #include <bit>
 #include <cstdint>
