@@ -233,8 +233,9 @@ TEST(NativeExtended, ParsesToExtendedsBitsWhereTheValueIsNormal) {
     TrickyTexts texts(4933);
     int compared = 0;
     for (int i = 0; i < 100000; ++i) {
+        const std::string text = texts.Next('.'); // the scanned number points into it
         ScannedNumber scanned;
-        if (!ScanNumberText(texts.Next('.'), '.', scanned)) {
+        if (!ScanNumberText(text, '.', scanned)) {
             continue;
         }
         NativeExtended native;
@@ -244,9 +245,7 @@ TEST(NativeExtended, ParsesToExtendedsBitsWhereTheValueIsNormal) {
         }
         Extended exact;
         ASSERT_TRUE(ValueOfScannedNumber(scanned, exact));
-        EXPECT_TRUE(SameBits(native.ToExtended(), exact))
-            << scanned.integerDigits << "." << scanned.fractionDigits << "E"
-            << scanned.decimalExponent;
+        EXPECT_TRUE(SameBits(native.ToExtended(), exact)) << text;
         ++compared;
     }
     EXPECT_GT(compared, 50000);
