@@ -24,15 +24,17 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
+// Writing digits pair by pair, where digit words do not work (a big-endian machine).
+
 // Writes the two digits of a number below 100.
-void WritePair(std::uint32_t value, char* out) {
+[[maybe_unused]] void WritePair(std::uint32_t value, char* out) {
     const char* pair = kDigitPairs.data() + 2 * value;
     out[0] = pair[0];
     out[1] = pair[1];
 }
 
 // Writes the four digits of a number below 10^4, with leading zeros.
-void WriteFour(std::uint32_t value, char* out) {
+[[maybe_unused]] void WriteFour(std::uint32_t value, char* out) {
     WritePair(value / 100, out);
     WritePair(value % 100, out + 2);
 }

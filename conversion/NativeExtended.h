@@ -90,9 +90,16 @@ public:
         const int biased = (bytes[8] | (bytes[9] << 8)) & Extended::kMaxBiasedExponent;
         return biased != 0 ? biased - Extended::kBias : ToExtended().BinaryExponent();
     }
-    // Whether |value| < 2^exponent; false for a NaN.
-    bool MagnitudeBelowPowerOfTwo(int exponent) const {
-        return __builtin_fabsl(value_) < __builtin_ldexpl(1.0L, exponent);
+    // Whether |value| < 2^Exponent; false for a NaN.
+    template <int Exponent> bool MagnitudeBelowPowerOfTwo() const {
+        constexpr long double kPower = [] {
+            long double power = 1;
+            for (int i = 0; i < Exponent; ++i) {
+                power *= 2;
+            }
+            return power;
+        }();
+        return __builtin_fabsl(value_) < kPower;
     }
 
     NativeExtended Negated() const { return NativeExtended(-value_); }

@@ -48,7 +48,7 @@ public:
             // From 2^68 on a unit in the last place is 32 or more, so adding a digit, less than
             // half of it, rounds back to the same value (and an infinity stays one): the
             // addition is left out there.
-            if (value_.MagnitudeBelowPowerOfTwo(kDigitsNoLongerAdd)) {
+            if (value_.template MagnitudeBelowPowerOfTwo<kDigitsNoLongerAdd>()) {
                 value_ =
                     Add(value_, Number::FromUnsigned(static_cast<std::uint64_t>(digits[i] - '0')),
                         status);
