@@ -69,7 +69,10 @@ void AppendOutcomeText(Outcome outcome, double converted, std::string_view sourc
 //   5, divided by 9) stays far inside the extended range; the sum is either exactly zero or
 //   far above the extended denormals. An overflow of the result gives an infinity.
 // - Formatting scales a nonzero double's magnitude to about 10^18, every step between the two.
-char* WriteInNative(Direction direction, const ScannedNumber& scanned, char separator, char* out) {
+// Everything it calls is inlined into it: the digits and the text then follow the arithmetic
+// without calls in between, which measures a few per cent faster over a batch of lines.
+[[gnu::flatten]] char* WriteInNative(Direction direction, const ScannedNumber& scanned,
+                                     char separator, char* out) {
     NativeExtended parsed;
     ValueOfScannedNumber(scanned, parsed); // raises no flags: the range checks below stand in
     if (!parsed.IsNormal()) {
