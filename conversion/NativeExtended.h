@@ -4,8 +4,9 @@
 // the same 80-bit format as Extended, and with its control word at the default (64-bit
 // precision, rounding to nearest with ties to even, every exception masked) each of its basic
 // operations rounds exactly as Extended's does. For normal operands and results it gives the
-// same bits, many times faster; it raises no flags, so a caller that uses it checks its
-// results' range instead and redoes the work in Extended where they leave the normal range.
+// same bits, without Extended's data-dependent branches, which makes a batch of varied texts
+// faster; it raises no flags, so a caller that uses it checks its results' range instead and
+// redoes the work in Extended where they leave the normal range.
 
 #include "conversion/Extended.h"
 
