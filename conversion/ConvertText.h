@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,21 @@ enum class Outcome {
 // An empty source is not a number; the front ends decide what an empty text means to them.
 Outcome ConvertText(Direction direction, std::string_view source, char separator,
                     std::string& result);
+
+// The room WriteConvertedText needs: the longest converted text and what it may write past it.
+inline constexpr std::size_t kConvertedTextRoom = 64;
+
+// The same conversion for a caller with its own buffer: writes the converted text at `out`,
+// which has kConvertedTextRoom bytes of room, and returns the text's end (what lies beyond it
+// in the room is undefined); returns nullptr, with nothing written, when the source is not
+// converted, ConvertText telling why.
+char* WriteConvertedText(Direction direction, std::string_view source, char separator, char* out);
+
+// The same conversion done in Extended alone, never on the processor's own arithmetic, which
+// ConvertText uses where it gives the same bits: the two give the same outcome and text for
+// every source.
+Outcome ConvertTextInExtended(Direction direction, std::string_view source, char separator,
+                              std::string& result);
 
 // Raises the failure of converting `source` as the exception the error display shows:
 // EConvertError for NotANumber, EOverflow for Overflow.

@@ -26,6 +26,8 @@ struct ExtendedStatus {
 // same bits.
 class Extended {
 public:
+    using Status = ExtendedStatus;
+
     static constexpr int kBias = 16383;
     static constexpr int kMaxBiasedExponent = 0x7FFF;
     // The significand's bits below its explicit integer bit.
@@ -74,6 +76,11 @@ public:
 
     // e such that 2^e <= |value| < 2^(e+1); only for finite nonzero values.
     int BinaryExponent() const;
+    // Whether |value| < 2^Exponent, for Exponent from 1 to 16383; false for a NaN.
+    template <int Exponent> bool MagnitudeBelowPowerOfTwo() const {
+        static_assert(Exponent >= 1 && Exponent <= kBias);
+        return biasedExponent_ < kBias + Exponent;
+    }
 
     Extended Negated() const { return FromBits(!negative_, biasedExponent_, significand_); }
     Extended Abs() const { return FromBits(false, biasedExponent_, significand_); }

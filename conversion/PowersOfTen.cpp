@@ -9,21 +9,12 @@ namespace conversion {
 
 namespace {
 
-// Three tables: 10^n for n below kMiddleStep, 10^(kMiddleStep * k) for k below kMiddleCount
-// and 10^(kLargeStep * k) for k below kLargeCount.
-constexpr int kSmallCount = 32;
-constexpr int kMiddleStep = kSmallCount;
-constexpr int kMiddleCount = 16;
-constexpr int kLargeStep = kMiddleStep * kMiddleCount;
-constexpr int kLargeCount = kPowerOfTenLimit / kLargeStep;
-constexpr int kLargestPower = kLargeStep * (kLargeCount - 1);
-static_assert(kLargeStep * kLargeCount == kPowerOfTenLimit);
-
-struct PowerTable {
-    std::array<Extended, kSmallCount> small;   // 10^n, n = 0..31
-    std::array<Extended, kMiddleCount> middle; // 10^(32k), k = 0..15
-    std::array<Extended, kLargeCount> large;   // 10^(512k), k = 0..9
-};
+using Table = PowerTable<Extended>;
+constexpr int kSmallCount = Table::kSmallCount;
+constexpr int kMiddleStep = Table::kMiddleStep;
+constexpr int kMiddleCount = Table::kMiddleCount;
+constexpr int kLargeStep = Table::kLargeStep;
+constexpr int kLargestPower = kLargeStep * (Table::kLargeCount - 1);
 
 // 5^n is held exactly in limbs of this many bits, least significant limb first.
 constexpr int kLimbBits = 32;
@@ -81,8 +72,10 @@ void MultiplyByPowerOfFive(std::vector<std::uint32_t>& number, int count) {
     }
 }
 
-PowerTable ComputePowerTable() {
-    PowerTable table;
+} // namespace
+
+PowerTable<Extended> ComputePowerTable() {
+    Table table;
     std::vector<std::uint32_t> powerOfFive{1};
     // Every power in the tables is 10^n with n below kSmallCount or a multiple of kMiddleStep,
     // so 5^n is only needed there.
@@ -103,15 +96,24 @@ PowerTable ComputePowerTable() {
     return table;
 }
 
-const PowerTable& Powers() {
-    static const PowerTable table = ComputePowerTable();
-    return table;
+#ifdef QUINDREL_NATIVE_EXTENDED
+PowerTable<NativeExtended> ComputeNativePowerTable() {
+    const Table& exact = PowersOfTenIn<Extended>();
+    PowerTable<NativeExtended> native;
+    auto copy = [](const auto& from, auto& to) {
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            to[i] = NativeExtended::FromExtended(from[i]);
+        }
+    };
+    copy(exact.small, native.small);
+    copy(exact.middle, native.middle);
+    copy(exact.large, native.large);
+    return native;
 }
-
-} // namespace
+#endif
 
 Extended PowerOfTen(int n) {
-    const PowerTable& table = Powers();
+    const Table& table = PowersOfTenIn<Extended>();
     if (n >= 0 && n < kSmallCount) {
         return table.small[n];
     }
@@ -125,25 +127,7 @@ Extended PowerOfTen(int n) {
 }
 
 Extended ScaleByPowerOfTen(Extended value, int n, ExtendedStatus& status) {
-    const PowerTable& table = Powers();
-    const bool divide = n < 0;
-    const int magnitude = divide ? -n : n;
-    auto apply = [&](Extended power) {
-        value = divide ? Divide(value, power, status) : Multiply(value, power, status);
-    };
-    if (magnitude >= kPowerOfTenLimit) {
-        // Outside the supported range: treated as a factor too large for the format.
-        apply(Extended::Infinity());
-        return value;
-    }
-    apply(table.small[magnitude % kSmallCount]);
-    if ((magnitude / kMiddleStep) % kMiddleCount != 0) {
-        apply(table.middle[(magnitude / kMiddleStep) % kMiddleCount]);
-    }
-    if (magnitude / kLargeStep != 0) {
-        apply(table.large[magnitude / kLargeStep]);
-    }
-    return value;
+    return ScaleByPowerOfTenIn(value, n, status);
 }
 
 } // namespace conversion

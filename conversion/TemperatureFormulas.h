@@ -16,4 +16,23 @@ double FahrenheitToCelsius(double fahrenheit, ExtendedStatus& status);
 double DegreesCToF(double celsius);
 double DegreesFToC(double fahrenheit);
 
+// The formulas in the number type `Number` (Extended, or a type with its operations).
+template <class Number>
+double CelsiusToFahrenheitIn(double celsius, typename Number::Status& status) {
+    Number value = Number::FromDouble(celsius);
+    value = Multiply(value, Number::FromUnsigned(9), status);
+    value = Divide(value, Number::FromUnsigned(5), status);
+    value = Add(value, Number::FromUnsigned(32), status);
+    return ToDouble(value, status);
+}
+
+template <class Number>
+double FahrenheitToCelsiusIn(double fahrenheit, typename Number::Status& status) {
+    Number value = Number::FromDouble(fahrenheit);
+    value = Subtract(value, Number::FromUnsigned(32), status);
+    value = Multiply(value, Number::FromUnsigned(5), status);
+    value = Divide(value, Number::FromUnsigned(9), status);
+    return ToDouble(value, status);
+}
+
 } // namespace conversion

@@ -2,6 +2,7 @@
 
 #include "messages/ErrorMessage.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,23 +10,27 @@ namespace batch {
 
 LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineInput& input,
                           BufferedOutput& output) {
-    using conversion::Outcome;
     bool allConverted = true;
-    std::string result; // reused: no allocation per line once it is large enough
+    std::string message; // reused: no allocation per line once it is large enough
     std::string_view line;
     LineInput::Result read = LineInput::Result::Line;
     while ((read = input.Next(line)) == LineInput::Result::Line) {
+        // The converted text goes straight into the output's buffer, with room for its "\n".
+        char* room = output.Room(conversion::kConvertedTextRoom + 1);
+        if (room == nullptr) {
+            return LinesOutcome::OutputFailed;
+        }
         if (line.empty()) {
             output.Write("\n");
-        } else if (conversion::ConvertText(direction, line, separator, result) ==
-                   Outcome::Converted) {
-            result += '\n';
-            output.Write(result);
+        } else if (char* end = conversion::WriteConvertedText(direction, line, separator, room)) {
+            *end++ = '\n';
+            output.Commit(static_cast<std::size_t>(end - room));
         } else {
+            conversion::ConvertText(direction, line, separator, message);
             allConverted = false;
             output.Write("error: ");
-            output.Write(result);
-            output.Write(messages::ClosingFullStop(result));
+            output.Write(message);
+            output.Write(messages::ClosingFullStop(message));
             output.Write("\n");
         }
         if (output.Failed()) {

@@ -22,6 +22,18 @@ public:
         }
     }
 
+    // Room for `size` bytes (at most the buffer's size) to be filled in place and then taken in
+    // with Commit; what is buffered is written out first if the room is not there. nullptr
+    // once a write has failed.
+    char* Room(std::size_t size) {
+        if (size > kSize - used_) {
+            Flush();
+        }
+        return Failed() ? nullptr : buffer_.get() + used_;
+    }
+    // Takes in `count` bytes filled at Room().
+    void Commit(std::size_t count) { used_ += count; }
+
     // Writes out what is buffered; false once any write has failed.
     bool Flush();
 

@@ -1,5 +1,7 @@
 // Whole conversions (parse, formula, format) on a fixed mix of inputs, side by side with glibc's
-// strtold + snprintf("%.15Lg") on the same inputs; prints how many times faster ours is.
+// strtold + snprintf("%.15Lg") on the same inputs; prints how many times faster ours is. The
+// same conversions in the portable extended arithmetic alone show what the processor's own
+// extended arithmetic saves.
 // A second benchmark parses digit runs of growing length to show the time is linear in it. A
 // third pair prices an invalid text reported by an exception against one reported by a value.
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -43,20 +46,31 @@ const std::vector<std::string> kInputs = {
     "25",
 };
 
-void Ours(benchmark::State& state) {
+using Converter = Outcome (*)(Direction, std::string_view, char, std::string&);
+
+template <Converter Convert> void Whole(benchmark::State& state) {
     std::size_t bytes = 0;
     std::string text;
     for (auto _ : state) {
         for (std::size_t i = 0; i < kInputs.size(); ++i) {
             const Direction direction =
                 i % 2 == 0 ? Direction::CelsiusToFahrenheit : Direction::FahrenheitToCelsius;
-            ConvertText(direction, kInputs[i], '.', text);
+            Convert(direction, kInputs[i], '.', text);
             bytes += text.size();
             benchmark::DoNotOptimize(text.data());
         }
     }
     benchmark::DoNotOptimize(bytes);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kInputs.size()));
+}
+
+// The conversion as the program does it, on the processor's extended arithmetic where that
+// gives the same digits, and the same in the portable Extended arithmetic alone.
+void Ours(benchmark::State& state) {
+    Whole<&ConvertText>(state);
+}
+void OursInExtended(benchmark::State& state) {
+    Whole<&ConvertTextInExtended>(state);
 }
 
 void Glibc(benchmark::State& state) {
@@ -129,6 +143,7 @@ void InvalidReturned(benchmark::State& state) {
 }
 
 BENCHMARK(Ours);
+BENCHMARK(OursInExtended);
 BENCHMARK(Glibc);
 BENCHMARK(InvalidRaised);
 BENCHMARK(InvalidReturned);
