@@ -1,12 +1,21 @@
 #include "BufferedOutput.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace batch {
 
-BufferedOutput::BufferedOutput(int descriptor)
-    : descriptor_(descriptor), buffer_(new char[kSize]) {}
+BufferedOutput::BufferedOutput(int descriptor) : descriptor_(descriptor), buffer_(new char[kSize]) {
+    // A pipe holds 64 KiB unless asked for more; at that size each buffer written out would
+    // wait for the reader to empty the pipe several times. Room for a few buffers lets both
+    // sides run at once. Where the system refuses, the pipe stays as it is.
+    struct stat status {};
+    if (fstat(descriptor_, &status) == 0 && S_ISFIFO(status.st_mode)) {
+        (void)fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(4 * kSize));
+    }
+}
 
 bool BufferedOutput::Flush() {
     WriteAll(buffer_.get(), used_);

@@ -29,22 +29,18 @@ awk -v lines="$lines" -f "$here/make_mix.awk" >"$work/mix"
 echo "$lines lines, $(wc -c <"$work/mix") bytes, $pairs pairs"
 
 # measure WAY COMMAND...: one run, standard input from the mix; prints its wall time and the
-# processor time (user + system) of COMMAND alone, in seconds. On a loaded machine the wall time
+# processor time (user + system) of COMMAND alone, in seconds, from its spawn until it is reaped
+# (time_process.py), so no shell around it is counted. On a loaded machine the wall time
 # mostly measures waiting for a processor; the processor time does not.
 measure() {
-    local way=$1 start cpu
+    local way=$1
     shift
-    start=$EPOCHREALTIME
     if [[ $way == to_file ]]; then
-        { time "$@" <"$work/mix" >"$work/out" 2>/dev/null || true; } 2>"$work/cpu"
+        "$here/time_process.py" "$work/mix" "$work/out" "$@"
     else
-        { { time "$@" <"$work/mix" 2>/dev/null || true; } 2>"$work/cpu" | cat >/dev/null; }
+        "$here/time_process.py" "$work/mix" pipe "$@"
     fi
-    cpu=$(awk '{ print $1 + $2 }' "$work/cpu")
-    awk -v start="$start" -v end="$EPOCHREALTIME" -v cpu="$cpu" \
-        'BEGIN { printf "%.6f %.3f\n", end - start, cpu }'
 }
-TIMEFORMAT='%3U %3S'
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 for way in to_file to_pipe; do
