@@ -20,7 +20,7 @@ x11_session_start "$work" || { cleanup; exit 1; }
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 # dbus-run-session ends its bus (and with it the accessibility bus) when the command ends.
