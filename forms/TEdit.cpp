@@ -27,11 +27,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     }
     const std::optional<char> typed = TypedCharacter(*event);
     if (!typed) {
-        if (event->matches(QKeySequence::Paste)) { // Shift+Insert
-            event->accept();
-            Paste(QClipboard::Clipboard);
-            return;
-        }
+        // Keys that type nothing edit as in any edit box; Shift+Insert pastes unfiltered.
         SingleLineEdit::keyPressEvent(event);
         return;
     }

@@ -20,6 +20,19 @@ qsizetype WindowStart(QStringView text, qsizetype from) {
     return from;
 }
 
+// The grapheme rules over the characters around pos, set at pos.
+struct GraphemesAround {
+    GraphemesAround(QStringView text, qsizetype pos)
+        : start(WindowStart(text, pos - lookAround)), end(std::min(text.size(), pos + lookAround)),
+          finder(QTextBoundaryFinder::Grapheme, text.mid(start, end - start)) {
+        finder.setPosition(pos - start);
+    }
+
+    qsizetype start;
+    qsizetype end;
+    QTextBoundaryFinder finder;
+};
+
 bool IsBlank(QChar c) {
     return c.isSpace();
 }
@@ -69,26 +82,18 @@ qsizetype NextCharacterPosition(QStringView text, qsizetype pos) {
     if (pos >= text.size()) {
         return text.size();
     }
-    pos = std::max<qsizetype>(0, pos);
-    const qsizetype start = WindowStart(text, pos - lookAround);
-    const qsizetype end = std::min(text.size(), pos + lookAround);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.mid(start, end - start));
-    finder.setPosition(pos - start);
-    const qsizetype next = finder.toNextBoundary();
-    return next < 0 ? end : start + next;
+    GraphemesAround around(text, std::max<qsizetype>(0, pos));
+    const qsizetype next = around.finder.toNextBoundary();
+    return next < 0 ? around.end : around.start + next;
 }
 
 qsizetype PreviousCharacterPosition(QStringView text, qsizetype pos) {
     if (pos <= 0) {
         return 0;
     }
-    pos = std::min(pos, text.size());
-    const qsizetype start = WindowStart(text, pos - lookAround);
-    const qsizetype end = std::min(text.size(), pos + lookAround);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.mid(start, end - start));
-    finder.setPosition(pos - start);
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? start : start + previous;
+    GraphemesAround around(text, std::min(pos, text.size()));
+    const qsizetype previous = around.finder.toPreviousBoundary();
+    return previous < 0 ? around.start : around.start + previous;
 }
 
 qsizetype CharacterStart(QStringView text, qsizetype pos) {
@@ -98,15 +103,12 @@ qsizetype CharacterStart(QStringView text, qsizetype pos) {
     if (pos >= text.size()) {
         return text.size();
     }
-    const qsizetype start = WindowStart(text, pos - lookAround);
-    const qsizetype end = std::min(text.size(), pos + lookAround);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.mid(start, end - start));
-    finder.setPosition(pos - start);
-    if (finder.isAtBoundary()) {
+    GraphemesAround around(text, pos);
+    if (around.finder.isAtBoundary()) {
         return pos;
     }
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? start : start + previous;
+    const qsizetype previous = around.finder.toPreviousBoundary();
+    return previous < 0 ? around.start : around.start + previous;
 }
 
 qsizetype NextWordPosition(QStringView text, qsizetype pos) {

@@ -19,23 +19,24 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quindrel V1.0"));
     window.setFont(forms::StoredFont(QStringLiteral("MS Sans Serif"), -11));
-    auto* celsiusLabel = new QLabel(QStringLiteral("摄氏(C):"), &window);
-    celsiusLabel->setGeometry(4, 8, 42, 13);
-    auto* fahrenheitLabel = new QLabel(QStringLiteral("华氏(F):"), &window);
-    fahrenheitLabel->setGeometry(3, 34, 42, 13);
+    // Every caption, at its place: the two boxes', the direction group's, the two
+    // directions' and the convert button's.
+    const struct {
+        const char16_t* text;
+        QRect place;
+    } captions[] = {
+        {u"摄氏(C):", {4, 8, 42, 13}},       {u"华氏(F):", {3, 34, 42, 13}},
+        {u"转换方式(F)", {19, 59, 70, 13}},  {u"摄氏 -> 华氏", {34, 75, 66, 17}},
+        {u"华氏 -> 摄氏", {34, 94, 66, 17}}, {u"换算(C)", {146, 82, 44, 13}},
+    };
+    for (const auto& caption : captions) {
+        auto* label = new QLabel(QString::fromUtf16(caption.text), &window);
+        label->setGeometry(caption.place);
+    }
     auto* celsius = new QLineEdit(QStringLiteral("0"), &window);
     celsius->setGeometry(46, 5, 146, 21);
     auto* fahrenheit = new QLineEdit(&window);
     fahrenheit->setGeometry(46, 31, 146, 21);
-    // The captions of the direction group, the two directions and the convert button.
-    auto* groupLabel = new QLabel(QStringLiteral("转换方式(F)"), &window);
-    groupLabel->setGeometry(19, 59, 70, 13);
-    auto* celsiusToFahrenheit = new QLabel(QStringLiteral("摄氏 -> 华氏"), &window);
-    celsiusToFahrenheit->setGeometry(34, 75, 66, 17);
-    auto* fahrenheitToCelsius = new QLabel(QStringLiteral("华氏 -> 摄氏"), &window);
-    fahrenheitToCelsius->setGeometry(34, 94, 66, 17);
-    auto* buttonLabel = new QLabel(QStringLiteral("换算(C)"), &window);
-    buttonLabel->setGeometry(146, 82, 44, 13);
     window.resize(195, 123);
     window.move(349, 236);
     window.show();
