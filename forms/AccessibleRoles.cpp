@@ -1,7 +1,7 @@
 #include "AccessibleRoles.h"
 
-#include "SingleLineEdit.h"
-#include "SingleLineEditAccessible.h"
+#include "lineedit/SingleLineEdit.h"
+#include "lineedit/SingleLineEditAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,8 +2,8 @@
 
 #include "FocusOrder.h"
 #include "Mnemonic.h"
-#include "SingleLineEdit.h"
 #include "TForm.h"
+#include "lineedit/SingleLineEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,12 +3,12 @@
 #include "ClassRegistry.h"
 #include "ControlHint.h"
 #include "EventHandler.h"
-#include "Screen.h"
 #include "StoredFont.h"
 #include "StoredPicture.h"
 #include "StoredProperties.h"
 #include "SystemColors.h"
 #include "TForm.h"
+#include "platform/Screen.h"
 
 #include <QHash>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "FocusOrder.h"
 #include "StoredProperties.h"
-#include "TLabel.h"
+#include "controls/TLabel.h"
 
 #include <QAbstractButton>
 #include <QVariant>

@@ -2,14 +2,14 @@
 
 #include "AccessibleRoles.h"
 #include "ClassicLook.h"
-#include "DisplayConnection.h"
-#include "ErrorBox.h"
 #include "FormReader.h"
-#include "StandardClasses.h"
 #include "StoredPicture.h"
 #include "TForm.h"
-#include "TerminationSignals.h"
-#include "X11WindowNames.h"
+#include "controls/StandardClasses.h"
+#include "dialogs/ErrorBox.h"
+#include "platform/DisplayConnection.h"
+#include "platform/TerminationSignals.h"
+#include "platform/X11WindowNames.h"
 
 #include "messages/ErrorMessage.h"
 

@@ -1,8 +1,8 @@
 #include "Form1ConversionWindow.h"
 
 #include "UnitWd.h"
-#include "forms/TEdit.h"
-#include "forms/TRadioButton.h"
+#include "controls/TEdit.h"
+#include "controls/TRadioButton.h"
 
 namespace {
 forms::TEdit* Box(TForm1& form, conversion::ValueBox box) {

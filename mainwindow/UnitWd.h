@@ -1,10 +1,10 @@
 #pragma once
 
-#include "forms/TBitBtn.h"
-#include "forms/TEdit.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TLabel.h"
+#include "controls/TRadioButton.h"
 #include "forms/TForm.h"
-#include "forms/TLabel.h"
-#include "forms/TRadioButton.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"

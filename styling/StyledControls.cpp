@@ -1,7 +1,7 @@
 #include "styling/StyledControls.h"
 
-#include "forms/TBitBtn.h"
-#include "forms/TEdit.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
 #include "forms/TForm.h"
 
 namespace styling {

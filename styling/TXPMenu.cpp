@@ -1,6 +1,6 @@
 #include "styling/TXPMenu.h"
 
-#include "forms/TEdit.h"
+#include "controls/TEdit.h"
 #include "styling/StyledControls.h"
 #include "styling/XPButtonLook.h"
 #include "styling/XPEditLook.h"

@@ -1,7 +1,7 @@
 #include "styling/XPEditLook.h"
 
-#include "forms/SingleLineEdit.h"
 #include "forms/SystemColors.h"
+#include "lineedit/SingleLineEdit.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditFrameStyle.h"
 #include "styling/XPHotTracking.h"

@@ -1,6 +1,6 @@
-#include "forms/DesktopSession.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
+#include "platform/DesktopSession.h"
 
 int main() {
     forms::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));

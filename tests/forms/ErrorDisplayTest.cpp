@@ -1,8 +1,8 @@
 #include "MessageBoxCatcher.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
 #include "forms/FormReader.h"
 #include "forms/TApplication.h"
-#include "forms/TBitBtn.h"
-#include "forms/TEdit.h"
 #include "forms/TForm.h"
 #include "tests/TestNames.h"
 

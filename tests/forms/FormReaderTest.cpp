@@ -1,12 +1,12 @@
 #include "forms/FormReader.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TLabel.h"
+#include "controls/TRadioButton.h"
 #include "forms/ClassRegistry.h"
 #include "forms/ControlHint.h"
 #include "forms/StoredProperties.h"
-#include "forms/TBitBtn.h"
-#include "forms/TEdit.h"
 #include "forms/TForm.h"
-#include "forms/TLabel.h"
-#include "forms/TRadioButton.h"
 #include "tests/TestNames.h"
 
 #include <QCoreApplication>

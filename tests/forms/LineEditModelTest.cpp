@@ -1,7 +1,7 @@
 // The edit model of the value boxes: a table of edit operations against the text, caret and
 // selection they leave, the undo history, and the caret moves by character and by word.
-#include "forms/LineEditModel.h"
-#include "forms/TextBoundaries.h"
+#include "lineedit/LineEditModel.h"
+#include "lineedit/TextBoundaries.h"
 #include "tests/TestNames.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // Catches each error box of the error display: records what it shows and presses its
 // OK button, so that a test can run code that opens the error display without blocking.
 
-#include "forms/ErrorBox.h"
+#include "dialogs/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

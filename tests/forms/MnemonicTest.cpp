@@ -1,7 +1,7 @@
 #include "forms/Mnemonic.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
 #include "forms/FormReader.h"
-#include "forms/TBitBtn.h"
-#include "forms/TEdit.h"
 #include "forms/TForm.h"
 #include "tests/TestNames.h"
 

@@ -1,7 +1,7 @@
 // The value boxes' edit control: it looks like the toolkit's line edit pixel for pixel, its
 // work per repaint does not grow with its text, it keeps the caret in view, and the mouse,
 // the context menu, input methods and assistive technology reach it.
-#include "forms/SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 #include "tests/TestNames.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
 // The converter window as its stored layout builds it: every control's place, caption and
 // hint, the window's own settings, resizing, scrolling and scaling.
 #include "forms/ControlHint.h"
-#include "forms/Screen.h"
 #include "forms/StoredProperties.h"
 #include "forms/SystemColors.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
+#include "platform/Screen.h"
 
 #include <QAccessible>
 #include <QFontInfo>

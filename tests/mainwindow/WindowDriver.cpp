@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "forms/SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/TBitBtn.h"
-#include "forms/TEdit.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TRadioButton.h"
 #include "forms/TForm.h"
-#include "forms/TRadioButton.h"
 
 #include <QImage>
 

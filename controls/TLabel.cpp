@@ -1,6 +1,6 @@
 #include "TLabel.h"
 
-#include "Mnemonic.h"
+#include "forms/Mnemonic.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #include "TBitBtn.h"
 
-#include "Mnemonic.h"
+#include "forms/Mnemonic.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventHandler.h"
+#include "forms/EventHandler.h"
 
 #include <QRadioButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventHandler.h"
-#include "SingleLineEdit.h"
+#include "forms/EventHandler.h"
+#include "lineedit/SingleLineEdit.h"
 
 namespace forms {
 

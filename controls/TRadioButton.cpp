@@ -1,6 +1,6 @@
 #include "TRadioButton.h"
 
-#include "StoredProperties.h"
+#include "forms/StoredProperties.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "StandardClasses.h"
 
-#include "ClassRegistry.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TRadioButton.h"
+#include "forms/ClassRegistry.h"
 
 namespace forms {
 
