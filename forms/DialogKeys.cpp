@@ -2,7 +2,6 @@
 
 #include "FocusOrder.h"
 #include "Mnemonic.h"
-#include "TForm.h"
 #include "lineedit/SingleLineEdit.h"
 
 #include <QAbstractButton>
@@ -32,17 +31,18 @@ QChar MnemonicCharacter(const QKeyEvent* event) {
 
 } // namespace
 
-DialogKeys::DialogKeys(TForm* form) : QObject(form), form_(form) {
+DialogKeys::DialogKeys(QWidget* window, QWidget* clientArea)
+    : QObject(window), window_(window), clientArea_(clientArea) {
     if (qApp) {
         qApp->installEventFilter(this);
     }
 }
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched == form_ && !activated_) {
+    if (event->type() == QEvent::WindowActivate && watched == window_ && !activated_) {
         // The first activation puts the focus on the first tab stop, as if tabbed to.
         activated_ = true;
-        if (QWidget* first = FindNextControl(form_->ClientArea(), nullptr, true, true, false)) {
+        if (QWidget* first = FindNextControl(clientArea_, nullptr, true, true, false)) {
             first->setFocus(Qt::TabFocusReason);
         }
         return false;
@@ -53,8 +53,8 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     auto* focus = qobject_cast<QWidget*>(watched);
     // The key is handled once, when it is first delivered: to the focused control of this
     // form (or to the form itself when no control has the focus).
-    if (!focus || focus->window() != form_ ||
-        focus != (QApplication::focusWidget() ? QApplication::focusWidget() : form_)) {
+    if (!focus || focus->window() != window_ ||
+        focus != (QApplication::focusWidget() ? QApplication::focusWidget() : window_)) {
         return false;
     }
     return HandleKey(focus, static_cast<QKeyEvent*>(event));
@@ -66,7 +66,7 @@ bool DialogKeys::HandleKey(QWidget* focus, QKeyEvent* event) {
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool ctrl = modifiers & Qt::ControlModifier;
     const bool alt = modifiers & Qt::AltModifier;
-    QWidget* current = focus == form_ ? nullptr : focus;
+    QWidget* current = focus == window_ ? nullptr : focus;
 
     switch (key) {
     case Qt::Key_Tab:
@@ -106,7 +106,7 @@ bool DialogKeys::HandleKey(QWidget* focus, QKeyEvent* event) {
     if (alt && !ctrl) {
         const QChar typed = MnemonicCharacter(event);
         if (!typed.isNull()) {
-            OfferMnemonic(form_->ClientArea(), typed);
+            OfferMnemonic(clientArea_, typed);
             return true; // Alt with a character never types it
         }
         return false;
@@ -114,7 +114,7 @@ bool DialogKeys::HandleKey(QWidget* focus, QKeyEvent* event) {
     if (!ctrl && !alt && !TakesText(focus)) {
         const QString text = event->text();
         if (text.size() == 1 && text[0].isPrint() && text[0] != QLatin1Char(' ')) {
-            OfferMnemonic(form_->ClientArea(), text[0]);
+            OfferMnemonic(clientArea_, text[0]);
             return true; // other characters do nothing here
         }
     }
@@ -123,8 +123,7 @@ bool DialogKeys::HandleKey(QWidget* focus, QKeyEvent* event) {
 
 void DialogKeys::SelectNext(QWidget* current, bool forward, bool checkTabStop, bool sameParent,
                             Qt::FocusReason reason) {
-    QWidget* next =
-        FindNextControl(form_->ClientArea(), current, forward, checkTabStop, sameParent);
+    QWidget* next = FindNextControl(clientArea_, current, forward, checkTabStop, sameParent);
     if (!next) {
         return;
     }

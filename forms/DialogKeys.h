@@ -7,8 +7,6 @@ class QWidget;
 
 namespace forms {
 
-class TForm;
-
 // The keyboard handling of a form, in one place, as a classic dialog manager does it, before
 // any control sees the key:
 //  - Tab and Shift+Tab move through the tab stops in tab order, wrapping around; Ctrl+Tab
@@ -26,7 +24,9 @@ class DialogKeys : public QObject {
     Q_OBJECT
 
 public:
-    explicit DialogKeys(TForm* form);
+    // Handles the keys of the top-level window whose controls lie in clientArea; it belongs
+    // to the window.
+    DialogKeys(QWidget* window, QWidget* clientArea);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +36,8 @@ private:
     void SelectNext(QWidget* current, bool forward, bool checkTabStop, bool sameParent,
                     Qt::FocusReason reason);
 
-    TForm* form_;
+    QWidget* window_;
+    QWidget* clientArea_;
     bool activated_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "ControlHint.h"
 #include "EventHandler.h"
+#include "StoredFile.h"
 #include "StoredFont.h"
 #include "StoredPicture.h"
 #include "StoredProperties.h"
@@ -651,6 +652,16 @@ private:
 void ReadForm(TForm* form, const QString& text, const QString& layoutName) {
     const ObjectNode root = Parser(text, layoutName).ParseRoot();
     Builder(form, layoutName).Build(root);
+}
+
+void ReadStoredLayout(TForm* form) {
+    const QString name =
+        QString::fromLatin1(form->metaObject()->className()).section("::", -1).toUpper();
+    const std::optional<QByteArray> layout = ReadStoredFile(QStringLiteral(":/layouts/") + name);
+    if (!layout) {
+        throw LayoutError(name, 0, QStringLiteral("the stored layout is missing"));
+    }
+    ReadForm(form, QString::fromUtf8(*layout), name);
 }
 
 } // namespace forms

@@ -41,4 +41,8 @@ private:
 // Throws LayoutError with the line it could not read.
 void ReadForm(TForm* form, const QString& text, const QString& layoutName);
 
+// Reads the stored layout named after the form's class ("TFORM1" for TForm1) from the
+// program's resources and builds the form from it with ReadForm. Throws LayoutError.
+void ReadStoredLayout(TForm* form);
+
 } // namespace forms

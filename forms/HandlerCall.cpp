@@ -1,19 +1,32 @@
 #include "HandlerCall.h"
 
-#include "TApplication.h"
-
-#include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace forms {
 
+namespace {
+HandlerErrorSink& Sink() {
+    static HandlerErrorSink sink;
+    return sink;
+}
+} // namespace
+
+void SetHandlerErrorSink(HandlerErrorSink sink) {
+    Sink() = std::move(sink);
+}
+
 void CallEventHandler(const std::function<void()>& call) {
+    if (!Sink()) {
+        call();
+        return;
+    }
     try {
         call();
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        Sink()(e);
     } catch (...) {
-        Application->ShowException(std::runtime_error("Unknown exception"));
+        Sink()(std::runtime_error("Unknown exception"));
     }
 }
 

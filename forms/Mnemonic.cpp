@@ -2,9 +2,9 @@
 
 #include "FocusOrder.h"
 #include "StoredProperties.h"
-#include "controls/TLabel.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QVariant>
 
 namespace forms {
@@ -41,9 +41,10 @@ bool IsMnemonic(QChar typed, const QString& caption) {
 
 namespace {
 
-bool LabelAccepts(TLabel* label, QChar typed) {
-    QWidget* target = label->FocusControl();
-    if (!IsMnemonic(typed, label->Caption()) || !target || !CanFocus(target)) {
+// A label's caption is its stored Caption, "&" and all; its focus target is its buddy.
+bool LabelAccepts(QLabel* label, QChar typed) {
+    QWidget* target = label->buddy();
+    if (!IsMnemonic(typed, label->property("Caption").toString()) || !target || !CanFocus(target)) {
         return false;
     }
     target->setFocus(Qt::ShortcutFocusReason);
@@ -75,12 +76,12 @@ bool ControlAccepts(QWidget* control, QChar typed) {
 bool OfferMnemonic(QWidget* parent, QChar typed) {
     const QList<QWidget*> controls = StoredChildren(parent);
     for (QWidget* control : controls) {
-        if (auto* label = qobject_cast<TLabel*>(control); label && LabelAccepts(label, typed)) {
+        if (auto* label = qobject_cast<QLabel*>(control); label && LabelAccepts(label, typed)) {
             return true;
         }
     }
     for (QWidget* control : controls) {
-        if (!qobject_cast<TLabel*>(control) && ControlAccepts(control, typed)) {
+        if (!qobject_cast<QLabel*>(control) && ControlAccepts(control, typed)) {
             return true;
         }
     }

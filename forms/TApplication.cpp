@@ -3,9 +3,9 @@
 #include "AccessibleRoles.h"
 #include "ClassicLook.h"
 #include "FormReader.h"
+#include "HandlerCall.h"
 #include "StoredPicture.h"
 #include "TForm.h"
-#include "controls/StandardClasses.h"
 #include "dialogs/ErrorBox.h"
 #include "platform/DisplayConnection.h"
 #include "platform/TerminationSignals.h"
@@ -32,9 +32,13 @@ char* applicationArgv[] = {applicationName, nullptr};
 
 TApplication* const Application = &theApplication;
 
-TApplication::TApplication() = default;
+TApplication::TApplication() {
+    SetHandlerErrorSink([this](const std::exception& e) { ShowException(e); });
+}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+    SetHandlerErrorSink(nullptr);
+}
 
 void TApplication::Initialize() {
     if (!QApplication::instance()) {
@@ -54,7 +58,6 @@ void TApplication::Initialize() {
     // the icon itself.
     icon_ = QIcon(QPixmap::fromImage(ReadStoredIcon(QStringLiteral(":/MAINICON"))));
     QApplication::setWindowIcon(icon_);
-    RegisterStandardClasses();
     InstallAccessibleRoles();
     qApp->installEventFilter(this);
 }
@@ -66,7 +69,7 @@ void TApplication::SetTitle(const QString& title) {
 
 void TApplication::AdoptForm(TForm* form) {
     try {
-        form->ReadStoredLayout();
+        ReadStoredLayout(form);
     } catch (const LayoutError& e) {
         // The layout is part of the program: one that cannot be read stops it at start.
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,7 +1,6 @@
 #include "TForm.h"
 
 #include "DialogKeys.h"
-#include "FormReader.h"
 #include "MulDiv.h"
 #include "StoredFile.h"
 #include "StoredFont.h"
@@ -30,7 +29,7 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
     client_->setFocusPolicy(Qt::NoFocus);
-    new DialogKeys(this);
+    new DialogKeys(this, client_);
     setWidgetResizable(true);
     horizontalScrollBar()->setSingleStep(scrollLineStep);
     verticalScrollBar()->setSingleStep(scrollLineStep);
@@ -39,16 +38,6 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     SetColor(clBtnFace);
     SetBorderIcons({QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"),
                     QStringLiteral("biMaximize")});
-}
-
-void TForm::ReadStoredLayout() {
-    const QString name = QString::fromLatin1(metaObject()->className()).section("::", -1).toUpper();
-    const QString path = QStringLiteral(":/layouts/") + name;
-    const std::optional<QByteArray> layout = ReadStoredFile(path);
-    if (!layout) {
-        throw LayoutError(name, 0, QStringLiteral("the stored layout is missing"));
-    }
-    ReadForm(this, QString::fromUtf8(*layout), name);
 }
 
 QColor TForm::Color() const {

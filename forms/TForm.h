@@ -29,10 +29,6 @@ public:
     // The parent of the controls placed directly on the form.
     QWidget* ClientArea() const { return client_; }
 
-    // Reads the stored layout named after the form's class ("TFORM1" for TForm1) from the
-    // program's resources and builds the form from it. Throws forms::LayoutError.
-    void ReadStoredLayout();
-
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     QColor Color() const;

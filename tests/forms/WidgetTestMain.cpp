@@ -1,4 +1,5 @@
 // The main of the widget tests: the application object on Qt's offscreen platform.
+#include "controls/StandardClasses.h"
 #include "forms/TApplication.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     forms::Application->Initialize();
+    forms::RegisterStandardClasses();
     forms::Application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     return RUN_ALL_TESTS();
 }

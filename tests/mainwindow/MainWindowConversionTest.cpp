@@ -3,6 +3,7 @@
 #include "../forms/MessageBoxCatcher.h"
 #include "conversion/ConversionErrors.h"
 #include "conversion/DecimalSeparator.h"
+#include "forms/FormReader.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
 #include "tests/TestNames.h"
@@ -19,7 +20,7 @@ class MainWindowConversionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
-        form->ReadStoredLayout();
+        forms::ReadStoredLayout(form.get());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }

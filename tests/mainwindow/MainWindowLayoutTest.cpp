@@ -1,6 +1,7 @@
 // The converter window as its stored layout builds it: every control's place, caption and
 // hint, the window's own settings, resizing, scrolling and scaling.
 #include "forms/ControlHint.h"
+#include "forms/FormReader.h"
 #include "forms/StoredProperties.h"
 #include "forms/SystemColors.h"
 #include "forms/TApplication.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::unique_ptr<TForm1> ReadForm1() {
     auto form = std::make_unique<TForm1>();
-    form->ReadStoredLayout();
+    forms::ReadStoredLayout(form.get());
     return form;
 }
 

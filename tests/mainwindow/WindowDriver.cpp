@@ -1,5 +1,6 @@
 #include "WindowDriver.h"
 
+#include "forms/FormReader.h"
 #include "lineedit/SingleLineEdit.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ void ClosePopups() {
 } // namespace
 
 WindowDriver::WindowDriver() : form_(std::make_unique<TForm1>()) {
-    form_->ReadStoredLayout();
+    forms::ReadStoredLayout(form_.get());
     form_->show();
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get())) {
