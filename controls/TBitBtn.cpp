@@ -1,6 +1,6 @@
 #include "TBitBtn.h"
 
-#include "forms/Mnemonic.h"
+#include "forms/keyboard/Mnemonic.h"
 
 #include <QFontMetrics>
 #include <QPainter>

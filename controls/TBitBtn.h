@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/EventHandler.h"
+#include "forms/handlers/EventHandler.h"
 
 #include <QImage>
 #include <QPushButton>

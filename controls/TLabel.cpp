@@ -1,6 +1,6 @@
 #include "TLabel.h"
 
-#include "forms/Mnemonic.h"
+#include "forms/keyboard/Mnemonic.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #include "TRadioButton.h"
 
-#include "forms/StoredProperties.h"
+#include "forms/stored/StoredProperties.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ClassicLook.h"
 
-#include "SystemColors.h"
+#include "forms/stored/SystemColors.h"
 
 #include <QApplication>
 #include <QPalette>

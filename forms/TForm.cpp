@@ -1,11 +1,11 @@
 #include "TForm.h"
 
-#include "DialogKeys.h"
 #include "MulDiv.h"
-#include "StoredFile.h"
-#include "StoredFont.h"
-#include "StoredProperties.h"
-#include "SystemColors.h"
+#include "forms/keyboard/DialogKeys.h"
+#include "forms/stored/StoredFile.h"
+#include "forms/stored/StoredFont.h"
+#include "forms/stored/StoredProperties.h"
+#include "forms/stored/SystemColors.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormHandlers.h"
+#include "forms/handlers/FormHandlers.h"
 
 #include <QList>
 #include <QRect>

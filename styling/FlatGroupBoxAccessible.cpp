@@ -1,6 +1,6 @@
 #include "styling/FlatGroupBoxAccessible.h"
 
-#include "forms/Mnemonic.h"
+#include "forms/keyboard/Mnemonic.h"
 #include "styling/TFlatGroupBox.h"
 
 #include <QAccessible>

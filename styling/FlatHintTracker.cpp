@@ -1,7 +1,7 @@
 #include "styling/FlatHintTracker.h"
 
-#include "forms/ControlHint.h"
 #include "forms/TApplication.h"
+#include "forms/stored/ControlHint.h"
 #include "styling/TFlatHintWindow.h"
 
 #include <QApplication>

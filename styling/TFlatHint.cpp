@@ -1,7 +1,7 @@
 #include "styling/TFlatHint.h"
 
-#include "forms/SystemColors.h"
 #include "forms/TApplication.h"
+#include "forms/stored/SystemColors.h"
 #include "styling/FlatHintTracker.h"
 #include "styling/HintStateMachine.h"
 #include "styling/TFlatHintWindow.h"

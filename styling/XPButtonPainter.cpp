@@ -1,7 +1,7 @@
 #include "styling/XPButtonPainter.h"
 
 #include "controls/TBitBtn.h"
-#include "forms/SystemColors.h"
+#include "forms/stored/SystemColors.h"
 #include "styling/ColorRules.h"
 
 #include <QFontMetrics>

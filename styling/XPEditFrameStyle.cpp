@@ -1,6 +1,6 @@
 #include "styling/XPEditFrameStyle.h"
 
-#include "forms/SystemColors.h"
+#include "forms/stored/SystemColors.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditLook.h"
 

@@ -1,6 +1,6 @@
 #include "styling/XPEditLook.h"
 
-#include "forms/SystemColors.h"
+#include "forms/stored/SystemColors.h"
 #include "lineedit/SingleLineEdit.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditFrameStyle.h"

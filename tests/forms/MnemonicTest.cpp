@@ -1,8 +1,8 @@
-#include "forms/Mnemonic.h"
+#include "forms/keyboard/Mnemonic.h"
 #include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
-#include "forms/FormReader.h"
 #include "forms/TForm.h"
+#include "forms/layout/FormReader.h"
 #include "tests/TestNames.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "forms/StoredFile.h"
+#include "forms/stored/StoredFile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "forms/StoredPicture.h"
+#include "forms/stored/StoredPicture.h"
 
 #include <QDir>
 #include <QFile>

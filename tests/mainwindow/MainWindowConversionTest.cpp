@@ -3,8 +3,8 @@
 #include "../forms/MessageBoxCatcher.h"
 #include "conversion/ConversionErrors.h"
 #include "conversion/DecimalSeparator.h"
-#include "forms/FormReader.h"
 #include "forms/TApplication.h"
+#include "forms/layout/FormReader.h"
 #include "mainwindow/UnitWd.h"
 #include "tests/TestNames.h"
 

@@ -1,5 +1,5 @@
-#include "forms/StoredFont.h"
-#include "forms/SystemColors.h"
+#include "forms/stored/StoredFont.h"
+#include "forms/stored/SystemColors.h"
 #include "styling/FlatGroupBoxAccessible.h"
 #include "styling/TFlatGroupBox.h"
 

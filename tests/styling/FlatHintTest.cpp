@@ -1,8 +1,8 @@
 #include "TestWindow.h"
 
-#include "forms/ControlHint.h"
-#include "forms/StoredFont.h"
 #include "forms/TApplication.h"
+#include "forms/stored/ControlHint.h"
+#include "forms/stored/StoredFont.h"
 #include "styling/FlatHintTracker.h"
 #include "styling/TFlatHint.h"
 #include "styling/TFlatHintWindow.h"

@@ -1,4 +1,4 @@
-#include "forms/StoredFont.h"
+#include "forms/stored/StoredFont.h"
 #include "styling/TFlatHintWindow.h"
 
 #include <QFontMetrics>

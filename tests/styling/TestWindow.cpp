@@ -1,7 +1,7 @@
 #include "TestWindow.h"
 
 #include "forms/ClassicLook.h"
-#include "forms/SystemColors.h"
+#include "forms/stored/SystemColors.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TXPMenu.h"
 

@@ -1,7 +1,7 @@
 #include "Mnemonic.h"
 
 #include "FocusOrder.h"
-#include "StoredProperties.h"
+#include "forms/stored/StoredProperties.h"
 
 #include <QAbstractButton>
 #include <QLabel>

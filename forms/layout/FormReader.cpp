@@ -1,14 +1,14 @@
 #include "FormReader.h"
 
-#include "ClassRegistry.h"
-#include "ControlHint.h"
-#include "EventHandler.h"
-#include "StoredFile.h"
-#include "StoredFont.h"
-#include "StoredPicture.h"
-#include "StoredProperties.h"
-#include "SystemColors.h"
-#include "TForm.h"
+#include "forms/TForm.h"
+#include "forms/handlers/EventHandler.h"
+#include "forms/stored/ClassRegistry.h"
+#include "forms/stored/ControlHint.h"
+#include "forms/stored/StoredFile.h"
+#include "forms/stored/StoredFont.h"
+#include "forms/stored/StoredPicture.h"
+#include "forms/stored/StoredProperties.h"
+#include "forms/stored/SystemColors.h"
 #include "platform/Screen.h"
 
 #include <QHash>

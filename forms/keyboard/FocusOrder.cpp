@@ -1,6 +1,6 @@
 #include "FocusOrder.h"
 
-#include "StoredProperties.h"
+#include "forms/stored/StoredProperties.h"
 
 #include <QWidget>
 #include <algorithm>
