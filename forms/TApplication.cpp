@@ -5,6 +5,7 @@
 #include "FormReader.h"
 #include "StoredPicture.h"
 #include "TForm.h"
+#include "ToolkitTranslations.h"
 #include "controls/StandardClasses.h"
 #include "dialogs/ErrorBox.h"
 #include "platform/DisplayConnection.h"
@@ -50,6 +51,7 @@ void TApplication::Initialize() {
     RequestTaskbarNameAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
+    InstallToolkitTranslations();
     // Read without the image format plugins: loading them would cost the start more than
     // the icon itself.
     icon_ = QIcon(QPixmap::fromImage(ReadStoredIcon(QStringLiteral(":/MAINICON"))));
