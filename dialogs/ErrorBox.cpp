@@ -160,7 +160,10 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
     message->setObjectName(QStringLiteral("ErrorBoxText"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by mouse for copying, but no input: a click on it takes no focus from OK
+    // and shows no caret (Ctrl+C on the box copies the whole message).
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->setFocusPolicy(Qt::NoFocus);
     message->setAccessibleName(text);
 
     // At most half the screen wide and, with the button, well within its height.
@@ -174,6 +177,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
 
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::TabFocus); // a click on the message leaves the focus on OK
     scroller->setWidget(message);
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

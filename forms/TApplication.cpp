@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ClassicLook.h"
 #include "TForm.h"
+#include "ToolkitTranslations.h"
 #include "dialogs/ErrorBox.h"
 #include "forms/handlers/HandlerCall.h"
 #include "forms/layout/FormReader.h"
@@ -54,6 +55,7 @@ void TApplication::Initialize() {
     RequestTaskbarNameAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
+    InstallToolkitTranslations();
     // Read without the image format plugins: loading them would cost the start more than
     // the icon itself.
     icon_ = QIcon(QPixmap::fromImage(ReadStoredIcon(QStringLiteral(":/MAINICON"))));

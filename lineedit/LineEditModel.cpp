@@ -15,6 +15,7 @@ void LineEditModel::SetText(const QString& text) {
     cursor_ = anchor_ = text_.size();
     history_.clear();
     done_ = 0;
+    olderLength_ = 0;
     typingContinues_ = false;
 }
 
@@ -91,7 +92,7 @@ bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& te
         Deselect();
         return false;
     }
-    history_.resize(done_); // an edit drops what could have been redone
+    DropRedo(); // an edit drops what could have been redone
     const bool joins =
         typing && typingContinues_ && length == 0 && !history_.empty() && history_.back().typing &&
         history_.back().change.removed.isEmpty() &&
@@ -100,13 +101,43 @@ bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& te
     if (joins) {
         history_.back().change.inserted += text;
     } else {
+        if (!history_.empty()) {
+            olderLength_ += Length(history_.back());
+        }
         history_.push_back({last_, cursor_, anchor_, typing});
     }
     done_ = history_.size();
     Apply(position, length, text);
     cursor_ = anchor_ = position + text.size();
     typingContinues_ = typing;
+    DropOldest();
     return true;
+}
+
+qsizetype LineEditModel::HistoryLength() const {
+    return history_.empty() ? 0 : olderLength_ + Length(history_.back());
+}
+
+void LineEditModel::DropRedo() {
+    if (done_ == history_.size()) {
+        return;
+    }
+    // The record that becomes the last no longer counts among the older ones.
+    for (std::size_t i = done_ == 0 ? 0 : done_ - 1; i + 1 < history_.size(); ++i) {
+        olderLength_ -= Length(history_[i]);
+    }
+    history_.resize(done_);
+}
+
+void LineEditModel::DropOldest() {
+    const qsizetype bound = historyFactor * text_.size() + historyExtra;
+    std::size_t dropped = 0;
+    while (history_.size() - dropped > 1 && HistoryLength() > bound) {
+        olderLength_ -= Length(history_[dropped]);
+        ++dropped;
+    }
+    history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    done_ -= dropped;
 }
 
 void LineEditModel::Apply(qsizetype position, qsizetype length, const QString& text) {

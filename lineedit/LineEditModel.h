@@ -9,7 +9,10 @@ namespace forms {
 // the selection (the selection lies between the two), and the undo and redo history. Each
 // history record keeps only what one edit changed (where, the text removed and the text
 // inserted), so a paste of megabytes costs one record, not one per character; characters
-// typed one after another at the caret make one record together.
+// typed one after another at the caret make one record together. The history holds at most
+// historyFactor times the text's length plus historyExtra characters (beside the last
+// record, which stays whatever its size): older records go first, so that ten pastes of
+// 10 MB keep the last two or three undoable, not all ten in memory.
 class LineEditModel {
 public:
     // One change of the text: at position, removed was replaced by inserted.
@@ -57,6 +60,13 @@ public:
     // The last change of the text (valid after an edit, undo or redo that returned true).
     const Change& LastChange() const { return last_; }
 
+    static constexpr qsizetype historyFactor = 4;
+    static constexpr qsizetype historyExtra = 1 << 20;
+    // The characters the history's records hold (removed and inserted texts), and how many
+    // of them undo can take back.
+    qsizetype HistoryLength() const;
+    qsizetype UndoSteps() const { return static_cast<qsizetype>(done_); }
+
 private:
     struct Record {
         Change change;
@@ -66,6 +76,12 @@ private:
     };
 
     bool Edit(qsizetype position, qsizetype length, const QString& text, bool typing);
+    // Drops the redo records, then the oldest records while the history is over its bound.
+    void DropRedo();
+    void DropOldest();
+    static qsizetype Length(const Record& record) {
+        return record.change.removed.size() + record.change.inserted.size();
+    }
     void Apply(qsizetype position, qsizetype length, const QString& text);
 
     QString text_;
@@ -73,6 +89,8 @@ private:
     qsizetype anchor_ = 0;
     std::vector<Record> history_;
     std::size_t done_ = 0;
+    // The characters of all records but the last (which typing may still grow).
+    qsizetype olderLength_ = 0;
     // Whether the next typed character may join the last record.
     bool typingContinues_ = false;
     Change last_;

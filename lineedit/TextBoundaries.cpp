@@ -111,49 +111,86 @@ qsizetype CharacterStart(QStringView text, qsizetype pos) {
     return previous < 0 ? around.start : around.start + previous;
 }
 
-qsizetype NextWordPosition(QStringView text, qsizetype pos) {
-    const qsizetype size = text.size();
-    pos = std::clamp<qsizetype>(pos, 0, size);
-    if (pos < size && IsPunctuation(text[pos])) {
-        while (pos < size && IsPunctuation(text[pos])) {
+qsizetype CharacterEnd(QStringView text, qsizetype pos) {
+    if (pos <= 0) {
+        return 0;
+    }
+    if (pos >= text.size()) {
+        return text.size();
+    }
+    GraphemesAround around(text, pos);
+    if (around.finder.isAtBoundary()) {
+        return pos;
+    }
+    const qsizetype next = around.finder.toNextBoundary();
+    return next < 0 ? around.end : around.start + next;
+}
+
+namespace {
+
+// The toolkit's word moves, one character at a time, but never past limit. They may stop
+// inside a character (before a combining mark); the callers round outwards.
+qsizetype WordForward(QStringView text, qsizetype pos, qsizetype limit) {
+    if (pos < limit && IsPunctuation(text[pos])) {
+        while (pos < limit && IsPunctuation(text[pos])) {
             ++pos;
         }
     } else {
-        while (pos < size && !IsBlank(text[pos]) && !IsPunctuation(text[pos])) {
+        while (pos < limit && !IsBlank(text[pos]) && !IsPunctuation(text[pos])) {
             ++pos;
         }
     }
-    while (pos < size && IsBlank(text[pos])) {
+    while (pos < limit && IsBlank(text[pos])) {
         ++pos;
     }
-    return CharacterStart(text, pos);
+    return pos;
+}
+
+qsizetype WordBackward(QStringView text, qsizetype pos, qsizetype limit) {
+    while (pos > limit && IsBlank(text[pos - 1])) {
+        --pos;
+    }
+    if (pos > limit && IsPunctuation(text[pos - 1])) {
+        while (pos > limit && IsPunctuation(text[pos - 1])) {
+            --pos;
+        }
+    } else {
+        while (pos > limit && !IsBlank(text[pos - 1]) && !IsPunctuation(text[pos - 1])) {
+            --pos;
+        }
+    }
+    return pos;
+}
+
+qsizetype ForwardLimit(QStringView text, qsizetype pos) {
+    return pos + std::min(wordReach, text.size() - pos);
+}
+
+qsizetype BackwardLimit(qsizetype pos) {
+    return pos - std::min(wordReach, pos);
+}
+
+} // namespace
+
+qsizetype NextWordPosition(QStringView text, qsizetype pos) {
+    pos = std::clamp<qsizetype>(pos, 0, text.size());
+    return CharacterEnd(text, WordForward(text, pos, ForwardLimit(text, pos)));
 }
 
 qsizetype PreviousWordPosition(QStringView text, qsizetype pos) {
     pos = std::clamp<qsizetype>(pos, 0, text.size());
-    while (pos > 0 && IsBlank(text[pos - 1])) {
-        --pos;
-    }
-    if (pos > 0 && IsPunctuation(text[pos - 1])) {
-        while (pos > 0 && IsPunctuation(text[pos - 1])) {
-            --pos;
-        }
-    } else {
-        while (pos > 0 && !IsBlank(text[pos - 1]) && !IsPunctuation(text[pos - 1])) {
-            --pos;
-        }
-    }
-    return CharacterStart(text, pos);
+    return CharacterStart(text, WordBackward(text, pos, BackwardLimit(pos)));
 }
 
 WordSpan WordAt(QStringView text, qsizetype pos) {
+    pos = std::clamp<qsizetype>(pos, 0, text.size());
     const qsizetype next = std::min(pos + 1, text.size());
-    const qsizetype start = PreviousWordPosition(text, next);
-    qsizetype end = NextWordPosition(text, start);
+    const qsizetype start = WordBackward(text, next, BackwardLimit(next));
+    qsizetype end = WordForward(text, start, ForwardLimit(text, pos));
     while (end > pos && end > start && IsBlank(text[end - 1])) {
         --end;
     }
-    return {start, end};
+    return {CharacterStart(text, start), CharacterEnd(text, end)};
 }
 
 } // namespace forms

@@ -1,0 +1,149 @@
+// The edit control on a 10 MB text, each case one user action and the repaint it causes:
+// Ctrl+Right, a double click on a word, Undo, and Paste from the context menu.
+#include "HugeText.h"
+#include "lineedit/SingleLineEdit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using forms::SingleLineEdit;
+using lineeditbench::HugeDigits;
+using lineeditbench::HugeNumbers;
+
+// A shown box holding text, sized as a value box.
+std::unique_ptr<SingleLineEdit> ShownBox(const QString& text) {
+    auto edit = std::make_unique<SingleLineEdit>();
+    edit->resize(160, 24);
+    edit->setText(text);
+    edit->show();
+    while (!edit->windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    edit->repaint();
+    return edit;
+}
+
+void PressKey(SingleLineEdit& edit, int key, Qt::KeyboardModifiers modifiers,
+              const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&edit, &release);
+}
+
+// Ctrl+Right from the start of the text: over ten million digits (one word), or over the
+// first number of a table of numbers.
+void CtrlRight(benchmark::State& state, const QString& text) {
+    auto edit = ShownBox(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setCursorPosition(0);
+        state.ResumeTiming();
+        PressKey(*edit, Qt::Key_Right, Qt::ControlModifier);
+        edit->repaint();
+    }
+    state.counters["caret"] = edit->cursorPosition();
+}
+BENCHMARK_CAPTURE(CtrlRight, digits, HugeDigits())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CtrlRight, numbers, HugeNumbers())->Unit(benchmark::kMillisecond);
+
+// A double click on the caret in the middle of the text: selects the word there.
+void DoubleClick(benchmark::State& state, const QString& text) {
+    auto edit = ShownBox(text);
+    const int middle = static_cast<int>(text.size() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setCursorPosition(middle);
+        edit->repaint();
+        const QPointF at = edit->cursorRect().center() + QPointF(2, 0);
+        state.ResumeTiming();
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, edit->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.get(), &click);
+        edit->repaint();
+    }
+    state.counters["selected"] = static_cast<double>(edit->selectedText().size());
+}
+BENCHMARK_CAPTURE(DoubleClick, digits, HugeDigits())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DoubleClick, numbers, HugeNumbers())->Unit(benchmark::kMillisecond);
+
+// Undo of a 10 MB paste over the 10 MB text (redone untimed).
+void UndoPaste(benchmark::State& state) {
+    auto edit = ShownBox(HugeDigits('1'));
+    QGuiApplication::clipboard()->setText(HugeDigits('2'));
+    edit->selectAll();
+    edit->paste();
+    for (auto _ : state) {
+        edit->undo();
+        edit->repaint();
+        state.PauseTiming();
+        edit->redo();
+        edit->repaint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UndoPaste)->Unit(benchmark::kMillisecond);
+
+// Undo of one character typed in the middle of the 10 MB text (typed again untimed).
+void UndoTyping(benchmark::State& state) {
+    auto edit = ShownBox(HugeDigits('1'));
+    edit->setCursorPosition(static_cast<int>(lineeditbench::hugeLength / 2));
+    for (auto _ : state) {
+        state.PauseTiming();
+        PressKey(*edit, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        edit->repaint();
+        state.ResumeTiming();
+        edit->undo();
+        edit->repaint();
+    }
+}
+BENCHMARK(UndoTyping)->Unit(benchmark::kMillisecond);
+
+// Paste from the context menu: 10 MB from the clipboard over the whole 10 MB text, with the
+// menu built as a right click builds it. The text is set anew (untimed) before each paste.
+void ContextMenuPaste(benchmark::State& state) {
+    const QString original = HugeDigits('1');
+    auto edit = ShownBox(original);
+    QGuiApplication::clipboard()->setText(HugeDigits('2'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setText(original);
+        edit->selectAll();
+        edit->repaint();
+        state.ResumeTiming();
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste"))) {
+                action->trigger();
+            }
+        }
+        edit->repaint();
+    }
+    if (edit->text().front() != QLatin1Char('2')) {
+        state.SkipWithError("the menu's Paste did not paste");
+    }
+}
+BENCHMARK(ContextMenuPaste)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    lineeditbench::UseOffscreenPlatform();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
