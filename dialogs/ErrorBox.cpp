@@ -191,6 +191,9 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
     // However short the message, the box is wide enough for its caption in the title bar.
     buttons->setMinimumWidth(CaptionRoom(caption, font()));
     okButton_ = buttons->button(QDialogButtonBox::Ok);
+    // The box's own "OK" in every language, as its copied text says; the toolkit's standard
+    // button would follow its translations.
+    okButton_->setText(QStringLiteral("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);

@@ -2,10 +2,12 @@
 // by the environment (LC_ALL) and the language the menus must show given as
 // --menu-language=zh or --menu-language=C, the value box's context menu shows the same
 // entries as the toolkit's own line edit, in that language.
+#include "dialogs/ErrorBox.h"
 #include "forms/ToolkitTranslations.h"
 #include "forms/TApplication.h"
 #include "lineedit/SingleLineEdit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -61,6 +63,14 @@ TEST(ToolkitTranslations, TheValueBoxMenuSpeaksTheDesktopsLanguage) {
             EXPECT_TRUE(HasChinese(entry)) << entry.toStdString();
         }
     }
+}
+
+// The error box's button is the program's own "OK" in every language, not the toolkit's
+// translated standard button.
+TEST(ToolkitTranslations, TheErrorBoxButtonReadsOkInEveryLanguage) {
+    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                        QStringLiteral("'1.2.3' is not a valid floating point value."));
+    EXPECT_EQ(box.OkButton()->text(), QStringLiteral("OK"));
 }
 
 TEST(ToolkitTranslations, LoadNothingForTheToolkitsOwnLanguage) {
