@@ -121,7 +121,8 @@ TEST(ErrorDisplayTest, NulInTheMessageEndsNeitherTheShownNorTheCopiedText) {
     const CaughtMessageBox& box = catcher.Caught();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.text, expected);
-    EXPECT_EQ(box.shownText, expected);
+    // On the screen each NUL is drawn as U+0001 is: as the font's box for a missing character.
+    EXPECT_EQ(box.shownText, QString(expected).replace(QChar(u'\0'), QChar(u'\x01')));
     EXPECT_EQ(box.copied.section(u'\n', 3, 3), expected);
 }
 
