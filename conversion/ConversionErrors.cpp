@@ -17,7 +17,16 @@ void AppendNotANumberMessage(std::string_view text, std::string& message) {
     message.append(kOpening).append(text).append(kClosing);
 }
 
-EConvertError::EConvertError(std::string_view text) : std::runtime_error(NotANumberMessage(text)) {}
+EConvertError::EConvertError(std::string_view text)
+    : message_(std::make_shared<const std::string>(NotANumberMessage(text))) {}
+
+const char* EConvertError::what() const noexcept {
+    return message_->c_str();
+}
+
+std::string_view EConvertError::Message() const noexcept {
+    return *message_;
+}
 
 EOverflow::EOverflow() : std::overflow_error(std::string(kOverflowMessage)) {}
 

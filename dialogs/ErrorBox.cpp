@@ -126,6 +126,15 @@ QString Breakable(const QString& text) {
     return result;
 }
 
+// The text with each NUL shown as the box shows any other control character: as the font's
+// box for a missing character. Drawn as it is, a NUL shows as nothing on X11, and a paste of
+// "12", NUL, "34" would read as "12" and "34". U+0001, which fonts have no glyph for either,
+// stands in for it on the screen only; the text, Ctrl+C and assistive technology keep the NUL.
+QString WithNulsShown(QString text) {
+    text.replace(QChar(u'\0'), QChar(u'\x01'));
+    return text;
+}
+
 // The width a title bar needs to show the caption whole: the caption in a bold title font
 // of the desktop's size (at least the box's own), and room for the title bar's icon and its
 // three buttons, each about a line high, with their margins.
@@ -155,7 +164,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
         style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    const QString shown = Breakable(ShownMessage(text));
+    const QString shown = Breakable(ShownMessage(WithNulsShown(text)));
     auto* message = new QLabel(shown);
     message->setObjectName(QStringLiteral("ErrorBoxText"));
     message->setTextFormat(Qt::PlainText);

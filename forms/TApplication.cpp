@@ -13,6 +13,7 @@
 #include "platform/X11WindowNames.h"
 
 #include "messages/ErrorMessage.h"
+#include "messages/ExactMessage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -106,7 +107,9 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-    const QString text = QString::fromStdString(messages::ErrorMessageText(e.what()));
+    // The whole message: one quoting the user's text holds every byte of it, NUL bytes too.
+    const QString text =
+        QString::fromStdString(messages::ErrorMessageText(messages::ExceptionMessage(e)));
     ShowErrorBox(title_, text);
 }
 

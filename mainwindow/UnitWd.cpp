@@ -37,7 +37,10 @@ void TForm1::BitBtn1Click(QObject*) {
 }
 
 void TForm1::Edit1KeyPress(QObject*, char& Key) {
-    const bool passes = Key == '\b' || Key == '-' || Key == '.' || (Key >= '0' && Key <= '9');
+    // The user's decimal symbol can be typed as well as ".", so that a fraction can be typed
+    // where the symbol is "," (the conversion reads it from the same setting).
+    const bool passes = Key == '\b' || Key == '-' || Key == '.' ||
+                        Key == conversion::DecimalSeparator() || (Key >= '0' && Key <= '9');
     if (!passes) {
         Key = 0;
     }

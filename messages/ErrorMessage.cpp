@@ -12,9 +12,11 @@ std::string_view ClosingFullStop(std::string_view message) {
     return last > static_cast<unsigned char>('.') ? "." : "";
 }
 
-std::string ErrorMessageText(const std::string& message) {
-    std::string text = message;
-    text += ClosingFullStop(message);
+std::string ErrorMessageText(std::string_view message) {
+    const std::string_view fullStop = ClosingFullStop(message);
+    std::string text;
+    text.reserve(message.size() + fullStop.size());
+    text.append(message).append(fullStop);
     return text;
 }
 

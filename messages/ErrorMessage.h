@@ -13,6 +13,6 @@ std::string_view ClosingFullStop(std::string_view message);
 
 // The text the error display shows for an exception's message: the message and its closing
 // full stop.
-std::string ErrorMessageText(const std::string& message);
+std::string ErrorMessageText(std::string_view message);
 
 } // namespace messages

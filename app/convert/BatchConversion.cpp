@@ -3,13 +3,16 @@
 #include "messages/ErrorMessage.h"
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
 namespace batch {
 
-LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineInput& input,
-                          BufferedOutput& output) {
+namespace {
+
+LinesOutcome ConvertEachLine(conversion::Direction direction, char separator, LineInput& input,
+                             BufferedOutput& output) {
     bool allConverted = true;
     std::string message; // reused: no allocation per line once it is large enough
     std::string_view line;
@@ -45,6 +48,20 @@ LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineI
         return LinesOutcome::OutputFailed;
     }
     return allConverted ? LinesOutcome::AllConverted : LinesOutcome::SomeNotConverted;
+}
+
+} // namespace
+
+LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineInput& input,
+                          BufferedOutput& output) {
+    try {
+        return ConvertEachLine(direction, separator, input, output);
+    } catch (const std::bad_alloc&) {
+        // A line, or the error line quoting it, too long for the memory there is. The lines
+        // converted before it are not lost: they are written out, as on any other failure.
+        output.Flush();
+        return LinesOutcome::LineTooLong;
+    }
 }
 
 } // namespace batch

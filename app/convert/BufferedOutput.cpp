@@ -1,7 +1,10 @@
 #include "BufferedOutput.h"
 
+#include "DescriptorWait.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,8 +45,12 @@ void BufferedOutput::WriteAll(const char* data, std::size_t size) {
     while (size > 0 && !Failed()) {
         const ssize_t written = write(descriptor_, data, size);
         if (written < 0) {
-            if (errno != EINTR) {
-                error_ = errno;
+            const int error = errno;
+            if (WouldBlock(error)) {
+                // A non-blocking output that is full: wait until it takes more.
+                error_ = WaitForDescriptor(descriptor_, POLLOUT);
+            } else if (error != EINTR) {
+                error_ = error;
             }
         } else if (written == 0) {
             error_ = EIO; // a write that makes no progress would repeat forever

@@ -8,7 +8,8 @@
 namespace batch {
 
 // Writes to a file descriptor through a large buffer. The first failed write ends all writing:
-// later texts are dropped and Failed() stays true.
+// later texts are dropped and Failed() stays true. A non-blocking descriptor that is full is
+// waited for; that is no failure.
 class BufferedOutput {
 public:
     explicit BufferedOutput(int descriptor);

@@ -1,5 +1,7 @@
 #include "LineInput.h"
 
+#include "DescriptorWait.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -75,13 +77,20 @@ bool LineInput::Fill(Result& failure) {
         return false;
     }
     ssize_t count = 0;
-    do {
-        count = read(descriptor_, data_ + end_, capacity_ - end_);
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) {
-        error_ = errno;
-        failure = Result::Failed;
-        return false;
+    while ((count = read(descriptor_, data_ + end_, capacity_ - end_)) < 0) {
+        int error = errno;
+        if (error == EINTR) {
+            continue;
+        }
+        // A non-blocking input with nothing to read yet: wait until there is.
+        if (WouldBlock(error)) {
+            error = WaitForDescriptor(descriptor_, POLLIN);
+        }
+        if (error != 0) {
+            error_ = error;
+            failure = Result::Failed;
+            return false;
+        }
     }
     if (count == 0) {
         atEnd_ = true;

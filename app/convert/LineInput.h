@@ -8,6 +8,8 @@ namespace batch {
 
 // Lines of a file descriptor, read in large blocks into one buffer that grows only for a line
 // longer than it. A line ends at "\n", which is not part of it; the last line may lack one.
+// A non-blocking descriptor with nothing to read yet is waited for, as a blocking one would be.
+// A line too long for the memory there is raises std::bad_alloc.
 class LineInput {
 public:
     enum class Result {

@@ -8,6 +8,7 @@
 
 #include "BatchConversion.h"
 #include "BufferedOutput.h"
+#include "DescriptorWait.h"
 #include "ExitStatus.h"
 #include "LineInput.h"
 
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -47,10 +49,16 @@ void Complain(std::string_view message, std::string_view detail = {}) {
     std::string_view rest = line;
     while (!rest.empty()) {
         const ssize_t written = write(STDERR_FILENO, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
+        if (written < 0) {
+            const int error = errno;
+            // Interrupted, or a non-blocking descriptor that is full for now: try again.
+            if (error == EINTR || (batch::WouldBlock(error) &&
+                                   batch::WaitForDescriptor(STDERR_FILENO, POLLOUT) == 0)) {
+                continue;
+            }
+            return;
         }
-        if (written <= 0) {
+        if (written == 0) {
             return;
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
@@ -60,6 +68,11 @@ void Complain(std::string_view message, std::string_view detail = {}) {
 ExitStatus OutputFailed(int error) {
     Complain("quindrel-convert: cannot write standard output: ", std::strerror(error));
     return batch::kExitOutputFailed;
+}
+
+ExitStatus LineTooLong() {
+    Complain("quindrel-convert: cannot read standard input: a line is too long to hold in memory");
+    return batch::kExitInputFailed;
 }
 
 ExitStatus ConvertArgument(Direction direction, char separator, std::string_view text) {
@@ -91,6 +104,8 @@ ExitStatus ConvertStandardInput(Direction direction, char separator) {
     case batch::LinesOutcome::InputFailed:
         Complain("quindrel-convert: cannot read standard input: ", std::strerror(input.Error()));
         return batch::kExitInputFailed;
+    case batch::LinesOutcome::LineTooLong:
+        return LineTooLong();
     case batch::LinesOutcome::OutputFailed:
         break;
     }
@@ -115,9 +130,8 @@ int main(int argc, char** argv) {
         return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
                          : ConvertStandardInput(*direction, separator);
     } catch (const std::bad_alloc&) {
-        // Only a line too long for the memory there is gets here.
-        Complain("quindrel-convert: cannot read standard input: a line is too long to hold in "
-                 "memory");
-        return batch::kExitInputFailed;
+        // Only a start without memory for the input's first buffer, or for the message of an
+        // argument, gets here: nothing has been converted yet.
+        return LineTooLong();
     }
 }

@@ -96,6 +96,25 @@ expect_failure "closed stdin" 3 "$read_error" '"$1" c2f <&- >/dev/null'
 if (ulimit -v 100000 && "$tool" c2f 1 >/dev/null 2>&1); then
     expect_failure "line beyond memory" 3 "$read_error" \
         'ulimit -v 100000; head -c 200000000 /dev/zero | "$1" c2f >/dev/null'
+    # The lines converted before such a line are written out first, all of them, though the
+    # output is a file and the tool never waited for input before. (The 200 MB line is a hole
+    # in a sparse file: NUL bytes that take no room on disk.)
+    seq 1 10000 >"$work/before-long"
+    cp "$work/before-long" "$work/then-long"
+    truncate -s +200M "$work/then-long"
+    expect_failure "lines before a line beyond memory, status" 3 "$read_error" \
+        "ulimit -v 100000; \"\$1\" c2f <'$work/then-long' >'$work/out'"
+    if ! "$tool" c2f <"$work/before-long" | cmp -s - "$work/out"; then
+        echo "FAIL: lines before a line beyond memory: $(wc -l <"$work/out") of 10000 written"
+        failures=$((failures + 1))
+    fi
+    rm -f "$work/then-long"
+fi
+
+# Standard input and output handed over non-blocking: the tool waits for them, as for
+# blocking ones, and fails only on a real error.
+if ! python3 "$(dirname "$0")/nonblocking_pipes.py" "$tool"; then
+    failures=$((failures + 1))
 fi
 
 # A coprocess that writes one line and waits gets its answer at once.

@@ -5,6 +5,8 @@
 #    converts it;
 #  - a paste of "a", U+202E, "RTL" gives an error box whose text reads in order on the
 #    screen (screenshot in OUTPUT_DIR) and whose Ctrl+C copies the exact text;
+#  - a paste of "12", NUL, " 34" gives an error box quoting all of it, drawn as the box for
+#    a paste with U+0001 in the NUL's place, and its Ctrl+C copies the exact text;
 #  - with "10mb" as the last argument (slow): 10 MB of digits convert as the batch tool
 #    converts them; 10 MB that are not a number give the error box, on the screen, whose
 #    Ctrl+C copies the whole message; the time until the result or the box shows and the
@@ -109,6 +111,31 @@ import -window root "$WORKDIR/bidi-error-box.png"
 copy_error_text_and_close "$WORKDIR/bidi-message.txt"
 expect "Ctrl+C copies the exact text" "$(cat "$WORKDIR/bidi-message.txt")" \
     "$(printf "'a\u202eRTL' is not a valid floating point value.")"
+
+# A NUL in pasted text: the error box quotes the whole paste, and Ctrl+C copies the exact
+# text. The box looks exactly as it does for a paste with U+0001 in the NUL's place: the NUL
+# is drawn as the box draws any other control character (pictures in OUTPUT_DIR).
+error_box_shown() {
+    wait_until 60 bash -c "[[ -n \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
+}
+printf '12\001 34' >"$WORKDIR/soh.txt"
+paste_and_convert "$WORKDIR/soh.txt"
+error_box_shown
+expect "a paste with U+0001 gives the error box" "$?" 0
+import -window "$(error_box)" "$WORKDIR/soh-error-box.png"
+xdotool key Return
+wait_until 60 bash -c "[[ -z \"\$(xdotool search --onlyvisible --name '^$caption\$' 2>/dev/null)\" ]]"
+printf '12\0 34' >"$WORKDIR/nul.txt"
+paste_and_convert "$WORKDIR/nul.txt"
+error_box_shown
+expect "a paste with a NUL gives the error box" "$?" 0
+import -window "$(error_box)" "$WORKDIR/nul-error-box.png"
+expect "the NUL is drawn as U+0001 is (differing pixels)" \
+    "$(compare -metric AE "$WORKDIR/nul-error-box.png" "$WORKDIR/soh-error-box.png" null: 2>&1)" 0
+copy_error_text_and_close "$WORKDIR/nul-message.txt"
+printf "'12\0 34' is not a valid floating point value.\n" >"$WORKDIR/nul-expected.txt"
+cmp -s "$WORKDIR/nul-message.txt" "$WORKDIR/nul-expected.txt"
+expect "Ctrl+C copies the whole text, its NUL included" "$?" 0
 
 if [[ "$ten_megabytes" == 10mb ]]; then
     # 10 MB of digits.

@@ -4,6 +4,7 @@
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "forms/layout/FormReader.h"
+#include "messages/ExactMessage.h"
 #include "tests/TestNames.h"
 
 #include <QAccessible>
@@ -15,7 +16,9 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -93,6 +96,59 @@ TEST(ErrorDisplayTest, VeryLongQuoteShowsItsEndsAndKeepsTheWholeMessage) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(box.geometry));
     EXPECT_TRUE(screen.contains(box.okButton));
+}
+
+// An exception whose message holds NUL bytes, as a conversion error quoting pasted text does.
+class MessageWithNuls : public std::exception, public messages::ExactMessage {
+public:
+    explicit MessageWithNuls(std::string message)
+        : message_(std::make_shared<const std::string>(std::move(message))) {}
+    const char* what() const noexcept override { return message_->c_str(); }
+    std::string_view Message() const noexcept override { return *message_; }
+
+private:
+    std::shared_ptr<const std::string> message_;
+};
+
+// The message is shown and copied whole: a NUL byte in it ends neither, and the box shows it
+// where it is, as it shows any other control character.
+TEST(ErrorDisplayTest, NulInTheMessageEndsNeitherTheShownNorTheCopiedText) {
+    using namespace std::string_literals;
+    const std::string message = "'12\0 34\0' is not a valid floating point value"s;
+    const QString expected = QString::fromUtf8(message.data(), message.size()) + u'.';
+    MessageBoxCatcher catcher;
+    forms::Application->ShowException(MessageWithNuls(message));
+    const CaughtMessageBox& box = catcher.Caught();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, expected);
+    // On the screen each NUL is drawn as U+0001 is: as the font's box for a missing character.
+    EXPECT_EQ(box.shownText, QString(expected).replace(QChar(u'\0'), QChar(u'\x01')));
+    EXPECT_EQ(box.copied.section(u'\n', 3, 3), expected);
+}
+
+// The box draws a NUL as it draws U+0001: both are control characters the font has no glyph
+// for.
+TEST(ErrorDisplayTest, NulIsDrawnLikeAnyOtherControlCharacter) {
+    QImage drawn[2];
+    int i = 0;
+    for (const char16_t control : {u'\0', u'\x01'}) {
+        forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                            QStringLiteral("'12") + QChar(control) +
+                                QStringLiteral("34' is not a valid floating point value."));
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        auto* label = box.findChild<QLabel*>(QStringLiteral("ErrorBoxText"));
+        ASSERT_NE(label, nullptr);
+        drawn[i++] = label->grab().toImage();
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    // Drawn at all: not the same as the message without the character.
+    forms::ErrorBox without(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                            QStringLiteral("'1234' is not a valid floating point value."));
+    without.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&without));
+    EXPECT_NE(without.findChild<QLabel*>(QStringLiteral("ErrorBoxText"))->grab().toImage(),
+              drawn[0]);
 }
 
 TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {

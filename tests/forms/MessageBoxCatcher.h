@@ -17,6 +17,7 @@ struct CaughtMessageBox {
     bool shown = false;
     QString caption;
     QString text;
+    QString copied;                       // what Ctrl+C on the box puts on the clipboard
     Qt::TextFormat format = Qt::AutoText; // of the label showing the text
     QString shownText;                    // as the label holds it
     bool hasIcon = false;
@@ -55,6 +56,7 @@ private:
         caught_.shown = true;
         caught_.caption = box->windowTitle();
         caught_.text = box->Text();
+        caught_.copied = box->CopiedText();
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("ErrorBoxText"))) {
             caught_.format = label->textFormat();
             // Without the invisible marks for line breaking and isolated runs.

@@ -101,6 +101,70 @@ TEST_F(MainWindowConversionTest, EmptySourceBoxChangesNothing) {
     EXPECT_EQ(catcher.Count(), 0);
 }
 
+// Pasted text with a NUL byte: the error box quotes all of it, and Ctrl+C copies it exactly.
+TEST_F(MainWindowConversionTest, PastedNulIsQuotedWholeInTheErrorBox) {
+    const QString pasted = QStringLiteral("12") + QChar(u'\0') + QStringLiteral("34");
+    form->Edit1->setText(pasted);
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(catcher.Count(), 1);
+    const QString expected =
+        QStringLiteral("'") + pasted + QStringLiteral("' is not a valid floating point value.");
+    EXPECT_EQ(catcher.Caught().text, expected);
+    EXPECT_EQ(catcher.Caught().shownText.size(), expected.size());
+    EXPECT_EQ(catcher.Caught().copied.section(u'\n', 3, 3), expected);
+}
+
+// Where the user's decimal symbol is ",", the key filter lets it be typed as well as ".";
+// the conversion reads "," and writes ",", and a typed "." is still not a number.
+struct TypedUnderComma {
+    const char* typed;
+    const char* edit1;  // the Celsius box after typing
+    const char* result; // the Fahrenheit box after converting, or the error box's text
+};
+
+void PrintTo(const TypedUnderComma& c, std::ostream* os) {
+    *os << "typed " << c.typed;
+}
+
+class CommaSeparatorTypingTest : public MainWindowConversionTest,
+                                 public ::testing::WithParamInterface<TypedUnderComma> {
+protected:
+    void TearDown() override { conversion::SetDecimalSeparator('.'); }
+};
+
+TEST_P(CommaSeparatorTypingTest, TypedTextConvertsWithTheComma) {
+    const TypedUnderComma c = GetParam();
+    conversion::SetDecimalSeparator(',');
+    form->Edit2->setText(QStringLiteral("before"));
+    form->Edit1->setFocus();
+    form->Edit1->selectAll();
+    QTest::keyClicks(form->Edit1, QString::fromUtf8(c.typed));
+    EXPECT_EQ(form->Edit1->text(), QString::fromUtf8(c.edit1));
+    MessageBoxCatcher catcher;
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    const QString result = QString::fromUtf8(c.result);
+    if (result.endsWith(u'.')) {
+        EXPECT_EQ(catcher.Count(), 1);
+        EXPECT_EQ(catcher.Caught().text, result);
+        EXPECT_EQ(form->Edit2->text(), QStringLiteral("before"));
+    } else {
+        EXPECT_EQ(catcher.Count(), 0);
+        EXPECT_EQ(form->Edit2->text(), result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CommaSeparatorTypingTest,
+                         ::testing::Values(TypedUnderComma{"36,6", "36,6", "97,88"},
+                                           TypedUnderComma{"-,5", "-,5", "31,1"},
+                                           TypedUnderComma{
+                                               "36.6", "36.6",
+                                               "'36.6' is not a valid floating point value."},
+                                           TypedUnderComma{"1;2 +a", "12", "53,6"}),
+                         [](const ::testing::TestParamInfo<TypedUnderComma>& info) {
+                             return quindrel::testnames::TextName(info.param.typed);
+                         });
+
 TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges) {
     conversion::SetDecimalSeparator(',');
     QEvent change(QEvent::LocaleChange);
