@@ -1,6 +1,5 @@
 #include "DisplayConnection.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -10,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <X11/Xlib.h>
 
@@ -47,12 +48,26 @@ QByteArray DisplayNamed(bool wayland) {
     return "X display \"" + Environment("DISPLAY") + "\" (DISPLAY)";
 }
 
+// Set once the program has decided to end: a lost display may be noticed on two threads at once
+// (the toolkit reads the display on a thread of its own), and only the first says so.
+std::atomic<bool> ending{false};
+
+void EndOnce() {
+    if (ending.exchange(true)) {
+        // The other thread is about to end the process.
+        for (;;) {
+            ::pause();
+        }
+    }
+}
+
 void PrintLine(const QByteArray& line) {
     std::fprintf(stderr, "quindrel: %s\n", line.constData());
     std::fflush(stderr);
 }
 
 [[noreturn]] void NoUsableDisplay() {
+    EndOnce();
     const QByteArray platform = RequestedPlatform();
     QByteArray line = "cannot open its window: ";
     if (!platform.isEmpty() && platform != "xcb" && !IsWaylandPlatform(platform)) {
@@ -107,54 +122,86 @@ void PassOnHeldMessages() {
     held.clear();
 }
 
-std::atomic<bool> loopRunning{false};
+// Between OpenDisplay and EndLoopOnDisplay.
+std::atomic<bool> watching{false};
+// The X11 connection of the toolkit once it has started, to ask whether it broke.
+std::atomic<xcb_connection_t*> x11Connection{nullptr};
+XIOErrorHandler previousIOErrorHandler = nullptr;
 
 [[noreturn]] void DisplayLost() {
-    const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
-    PrintLine("lost the connection to the " + DisplayNamed(wayland) +
+    EndOnce();
+    QByteArray platform = QGuiApplication::platformName().toLatin1();
+    if (platform.isEmpty()) {
+        platform = RequestedPlatform();
+    }
+    PrintLine("lost the connection to the " + DisplayNamed(IsWaylandPlatform(platform)) +
               "; its display server has ended, so the window is gone");
     std::_Exit(kExitDisplayLost);
 }
 
-// While the loop runs, the toolkit's own notice that the connection to the display broke ends
-// the program at once, with the program's one line in its place. Every other message is
-// passed on.
-QtMessageHandler loopPreviousHandler = nullptr;
-
+// Whether a message of the toolkit is its notice that the connection to the display broke,
+// after which it ends the process itself.
+// On X11 the connection says so itself (xcb_connection_has_error, through the toolkit's
+// documented native interface), whatever the message's words.
+// On Wayland the toolkit of Qt 6.4 offers no documented way to the connection (its native
+// interface for Wayland comes with Qt 6.5), so the notice is known by its text, the one Qt 6.4
+// writes before it ends the process; the Wayland tests end the compositor under the program to
+// hold it to the version in use.
 bool IsConnectionBrokeNotice(const QString& text) {
-    return text.startsWith(QLatin1String("The X11 connection broke")) ||
-           text.startsWith(QLatin1String("The Wayland connection broke"));
+    if (xcb_connection_t* connection = x11Connection.load()) {
+        return xcb_connection_has_error(connection) != 0;
+    }
+    return text.startsWith(QLatin1String("The Wayland connection broke"));
 }
 
-void PassOnDuringLoop(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && IsConnectionBrokeNotice(text)) {
+// While the display is watched, the toolkit's notice that the connection broke ends the
+// program at once, with the program's one line in its place. Every other message is passed on.
+QtMessageHandler watchPreviousHandler = nullptr;
+
+void PassOnWhileWatching(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg && IsConnectionBrokeNotice(text)) {
         DisplayLost();
     }
-    if (loopPreviousHandler != nullptr) {
-        loopPreviousHandler(type, context, text);
+    if (watchPreviousHandler != nullptr) {
+        watchPreviousHandler(type, context, text);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
 }
 
+// The toolkit ends the process itself (exit) when its connection to the display breaks, and
+// nothing else calls exit while the display is watched: the program's own ways out return
+// from main.
 void OnExit() {
-    if (loopRunning.load()) {
+    if (watching.load()) {
         DisplayLost();
     }
 }
 
-// The X library of the toolkit's X11 platform ends the process itself when its connection
-// breaks, after a message of its own; this says it the program's way instead.
+// The X library under the toolkit's X11 platform ends the process itself when its connection
+// breaks, after lines of its own; this says it the program's way instead.
 int OnXlibConnectionLost(Display*) {
     DisplayLost();
 }
 
 } // namespace
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
+std::unique_ptr<QGuiApplication>
+OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
+    static const bool registered = std::atexit(OnExit) == 0;
+    (void)registered;
+    // The X library's handler is the same for every connection, so it can be set before the
+    // toolkit opens its own.
+    previousIOErrorHandler = XSetIOErrorHandler(OnXlibConnectionLost);
+    watching.store(true);
+
     previousHandler = qInstallMessageHandler(HoldMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previousHandler);
+    std::unique_ptr<QGuiApplication> application = start();
+    if (auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>()) {
+        x11Connection.store(x11->connection());
+    }
+    watchPreviousHandler = previousHandler;
+    qInstallMessageHandler(PassOnWhileWatching);
     PassOnHeldMessages();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -165,24 +212,19 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
                   " bits and at least " + QByteArray::number(kMinimumDepth) +
                   " are needed; use a display of thousands of colours or more");
         application.reset();
-        std::exit(kExitCannotStart);
+        EndLoopOnDisplay();
+        return nullptr;
     }
     return application;
 }
 
-void BeginLoopOnDisplay() {
-    static const bool registered = std::atexit(OnExit) == 0;
-    (void)registered;
-    loopPreviousHandler = qInstallMessageHandler(PassOnDuringLoop);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        XSetIOErrorHandler(OnXlibConnectionLost);
-    }
-    loopRunning.store(true);
-}
-
 void EndLoopOnDisplay() {
-    loopRunning.store(false);
-    qInstallMessageHandler(loopPreviousHandler);
+    if (!watching.exchange(false)) {
+        return;
+    }
+    XSetIOErrorHandler(previousIOErrorHandler);
+    x11Connection.store(nullptr);
+    qInstallMessageHandler(watchPreviousHandler);
 }
 
 } // namespace forms

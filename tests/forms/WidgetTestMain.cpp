@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    forms::Application->Initialize();
-    forms::Application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
+    forms::TApplication applicationObject;
+    applicationObject.Initialize();
+    applicationObject.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     return RUN_ALL_TESTS();
 }
