@@ -35,6 +35,8 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
+    // Whatever ended the start or the loop, what follows is the program's own end.
+    EndLoopOnDisplay();
     // The forms go before the toolkit that shows them.
     delete mainForm_;
     mainForm_ = nullptr;

@@ -66,8 +66,9 @@ void PrintLine(const QByteArray& line) {
     std::fflush(stderr);
 }
 
-[[noreturn]] void NoUsableDisplay() {
-    EndOnce();
+// The line of a display that cannot be used: none set, none answering, or a platform that
+// did not start.
+QByteArray NoUsableDisplayLine() {
     const QByteArray platform = RequestedPlatform();
     QByteArray line = "cannot open its window: ";
     if (!platform.isEmpty() && platform != "xcb" && !IsWaylandPlatform(platform)) {
@@ -85,7 +86,12 @@ void PrintLine(const QByteArray& line) {
                 "; start it from a desktop session, or point " +
                 (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
     }
-    PrintLine(line);
+    return line;
+}
+
+[[noreturn]] void NoUsableDisplay() {
+    EndOnce();
+    PrintLine(NoUsableDisplayLine());
     // The toolkit is half started: nothing of it may be torn down.
     std::_Exit(kExitCannotStart);
 }
@@ -101,12 +107,23 @@ std::mutex heldMutex;
 QList<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
+[[noreturn]] void DisplayLost();
+bool ToolkitLostItsX11Display();
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         NoUsableDisplay();
     }
+    if (type != QtDebugMsg && type != QtInfoMsg && ToolkitLostItsX11Display()) {
+        DisplayLost();
+    }
     const std::lock_guard lock(heldMutex);
     held.append({type, QByteArray(context.category), text});
+}
+
+void DropHeldMessages() {
+    const std::lock_guard lock(heldMutex);
+    held.clear();
 }
 
 void PassOnHeldMessages() {
@@ -126,6 +143,8 @@ void PassOnHeldMessages() {
 std::atomic<bool> watching{false};
 // The X11 connection of the toolkit once it has started, to ask whether it broke.
 std::atomic<xcb_connection_t*> x11Connection{nullptr};
+// The X library's I/O error handler as it was before the display was watched, or the
+// toolkit's, which replaces it when it opens its display.
 XIOErrorHandler previousIOErrorHandler = nullptr;
 
 [[noreturn]] void DisplayLost() {
@@ -184,6 +203,24 @@ int OnXlibConnectionLost(Display*) {
     DisplayLost();
 }
 
+// While the toolkit starts, its connection is not yet to be had. It has opened an X display
+// once it has set an I/O error handler of its own in place of the program's (which it does
+// right after it opened it), and that display is lost when its server no longer takes a
+// connection. The toolkit's handler writes a line and hands over to the X library's, which
+// writes its own and ends the process: a message of the toolkit from there is the moment to
+// say it the program's way first.
+bool ToolkitLostItsX11Display() {
+    const XIOErrorHandler current = XSetIOErrorHandler(OnXlibConnectionLost);
+    XSetIOErrorHandler(current);
+    if (current == OnXlibConnectionLost) {
+        return false;
+    }
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(probe) == 0;
+    xcb_disconnect(probe);
+    return !answers;
+}
+
 } // namespace
 
 std::unique_ptr<QGuiApplication>
@@ -199,22 +236,39 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
     std::unique_ptr<QGuiApplication> application = start();
     if (auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>()) {
         x11Connection.store(x11->connection());
+        // The toolkit has set its own handler meanwhile, which writes lines before the X
+        // library's; it is put back when the watch ends.
+        const XIOErrorHandler toolkits = XSetIOErrorHandler(OnXlibConnectionLost);
+        if (toolkits != OnXlibConnectionLost) {
+            previousIOErrorHandler = toolkits;
+        }
     }
     watchPreviousHandler = previousHandler;
-    qInstallMessageHandler(PassOnWhileWatching);
-    PassOnHeldMessages();
 
+    // A platform may start without a screen (the Linux framebuffer where there is none): the
+    // first window would end the process.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && screen->depth() < kMinimumDepth) {
+    QByteArray unusable;
+    if (screen == nullptr) {
+        unusable = NoUsableDisplayLine();
+    } else if (screen->depth() < kMinimumDepth) {
         const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
-        PrintLine("cannot draw its window on the " + DisplayNamed(wayland) +
-                  ": its screen has a colour depth of " + QByteArray::number(screen->depth()) +
-                  " bits and at least " + QByteArray::number(kMinimumDepth) +
-                  " are needed; use a display of thousands of colours or more");
+        unusable = "cannot draw its window on the " + DisplayNamed(wayland) +
+                   ": its screen has a colour depth of " + QByteArray::number(screen->depth()) +
+                   " bits and at least " + QByteArray::number(kMinimumDepth) +
+                   " are needed; use a display of thousands of colours or more";
+    }
+    if (!unusable.isEmpty()) {
+        // The toolkit's lines about it are left unsaid: the program's one line says it.
+        DropHeldMessages();
+        PrintLine(unusable);
         application.reset();
+        qInstallMessageHandler(PassOnWhileWatching);
         EndLoopOnDisplay();
         return nullptr;
     }
+    qInstallMessageHandler(PassOnWhileWatching);
+    PassOnHeldMessages();
     return application;
 }
 
