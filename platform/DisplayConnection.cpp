@@ -1,5 +1,7 @@
 #include "DisplayConnection.h"
 
+#include "X11ServerGoneGuard.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -147,14 +150,18 @@ std::atomic<xcb_connection_t*> x11Connection{nullptr};
 // toolkit's, which replaces it when it opens its display.
 XIOErrorHandler previousIOErrorHandler = nullptr;
 
+QByteArray DisplayLostLine(bool wayland) {
+    return "lost the connection to the " + DisplayNamed(wayland) +
+           "; its display server has ended, so the window is gone";
+}
+
 [[noreturn]] void DisplayLost() {
     EndOnce();
     QByteArray platform = QGuiApplication::platformName().toLatin1();
     if (platform.isEmpty()) {
         platform = RequestedPlatform();
     }
-    PrintLine("lost the connection to the " + DisplayNamed(IsWaylandPlatform(platform)) +
-              "; its display server has ended, so the window is gone");
+    PrintLine(DisplayLostLine(IsWaylandPlatform(platform)));
     std::_Exit(kExitDisplayLost);
 }
 
@@ -233,7 +240,15 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
     watching.store(true);
 
     previousHandler = qInstallMessageHandler(HoldMessage);
-    std::unique_ptr<QGuiApplication> application = start();
+    std::unique_ptr<QGuiApplication> application;
+    {
+        const bool mayBeX11 = !IsWaylandPlatform(RequestedPlatform());
+        std::optional<X11ServerGoneGuard> guard;
+        if (mayBeX11) {
+            guard.emplace("quindrel: " + DisplayLostLine(false), kExitDisplayLost);
+        }
+        application = start();
+    }
     if (auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>()) {
         x11Connection.store(x11->connection());
         // The toolkit has set its own handler meanwhile, which writes lines before the X
