@@ -106,6 +106,7 @@ void TApplication::Run() {
         mainForm_->winId();
         ApplyTitleToMainForm();
         mainForm_->show();
+        BeginLoopOnDisplay();
         QApplication::exec();
         EndLoopOnDisplay();
     }

@@ -111,13 +111,15 @@ QList<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
 [[noreturn]] void DisplayLost();
+bool IsConnectionBrokeNotice(const QString& text);
 bool ToolkitLostItsX11Display();
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         NoUsableDisplay();
     }
-    if (type != QtDebugMsg && type != QtInfoMsg && ToolkitLostItsX11Display()) {
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (IsConnectionBrokeNotice(text) || ToolkitLostItsX11Display())) {
         DisplayLost();
     }
     const std::lock_guard lock(heldMutex);
@@ -278,13 +280,18 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
         DropHeldMessages();
         PrintLine(unusable);
         application.reset();
-        qInstallMessageHandler(PassOnWhileWatching);
         EndLoopOnDisplay();
         return nullptr;
     }
+    return application;
+}
+
+void BeginLoopOnDisplay() {
+    if (!watching.load()) {
+        return;
+    }
     qInstallMessageHandler(PassOnWhileWatching);
     PassOnHeldMessages();
-    return application;
 }
 
 void EndLoopOnDisplay() {
@@ -294,6 +301,8 @@ void EndLoopOnDisplay() {
     XSetIOErrorHandler(previousIOErrorHandler);
     x11Connection.store(nullptr);
     qInstallMessageHandler(watchPreviousHandler);
+    // Those of a start that ended before the loop.
+    PassOnHeldMessages();
 }
 
 } // namespace forms

@@ -16,7 +16,9 @@ namespace forms {
 // where the toolkit could not start at all, the process ends there with kExitCannotStart (a
 // half-started toolkit must not be torn down); where it started on an unusable screen, it is
 // torn down again and the result is empty, and the caller ends with kExitCannotStart.
-// Messages the toolkit writes while starting are passed on once it has started.
+// Messages the toolkit writes from here are held back until the loop begins (BeginLoopOnDisplay)
+// or the watch ends: when the display is lost or unusable before, the program's one line says it
+// instead.
 //
 // From the moment the display is being opened until EndLoopOnDisplay, a lost display (the
 // display server ends, or the connection to it breaks) ends the process at once with one line
@@ -27,8 +29,11 @@ namespace forms {
 std::unique_ptr<QGuiApplication>
 OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start);
 
-// After the message loop has ended: a lost display is the toolkit's to report again, and the X
-// library's I/O error handler is put back as it was.
+// The message loop begins: the toolkit's messages are passed on from now on, the held ones first.
+void BeginLoopOnDisplay();
+
+// After the message loop has ended, or a start that ended before it: a lost display is the
+// toolkit's to report again, and the X library's I/O error handler is put back as it was.
 void EndLoopOnDisplay();
 
 } // namespace forms
