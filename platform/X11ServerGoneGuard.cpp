@@ -1,6 +1,6 @@
 #include "X11ServerGoneGuard.h"
 
-#include <QRegularExpression>
+#include <QByteArrayList>
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -42,13 +42,19 @@ void OnCrash(int signal) {
 }
 
 // The socket of a local X display (":1", ":1.0", "unix:1"), or false.
-bool LocalServerSocket(const QByteArray& display) {
-    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
-    const QRegularExpressionMatch match = local.match(QString::fromLatin1(display));
-    if (!match.hasMatch()) {
+bool LocalServerSocket(QByteArray display) {
+    if (display.startsWith("unix:")) {
+        display.remove(0, 4);
+    }
+    if (!display.startsWith(':')) {
         return false;
     }
-    const QByteArray path = "/tmp/.X11-unix/X" + match.captured(1).toLatin1();
+    const QByteArray number = display.mid(1).split('.').value(0);
+    if (number.isEmpty() ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
     serverSocket = {};
     serverSocket.sun_family = AF_UNIX;
     std::copy(path.begin(), path.end(), serverSocket.sun_path);
