@@ -19,27 +19,35 @@
 #include <QEvent>
 #include <QPixmap>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 namespace forms {
 
 namespace {
-TApplication theApplication;
-
 // The program reads no command-line arguments; the toolkit gets the program name only.
 int applicationArgc = 1;
 char applicationName[] = "quindrel";
 char* applicationArgv[] = {applicationName, nullptr};
 } // namespace
 
-TApplication* const Application = &theApplication;
+TApplication* Application = nullptr;
 
 TApplication::TApplication() {
+    Application = this;
     SetHandlerErrorSink([this](const std::exception& e) { ShowException(e); });
 }
 
 TApplication::~TApplication() {
     SetHandlerErrorSink(nullptr);
+    // Whatever ended the start or the loop, what follows is the program's own end.
+    EndLoopOnDisplay();
+    // The forms go before the toolkit that shows them.
+    delete mainForm_;
+    mainForm_ = nullptr;
+    ownApplication_.reset();
+    if (Application == this) {
+        Application = nullptr;
+    }
 }
 
 void TApplication::Initialize() {
@@ -50,7 +58,11 @@ void TApplication::Initialize() {
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         }
-        ownApplication_ = OpenDisplay(applicationArgc, applicationArgv);
+        ownApplication_ = OpenDisplay(
+            [] { return std::make_unique<QApplication>(applicationArgc, applicationArgv); });
+        if (!ownApplication_) {
+            throw StartFailure{kExitCannotStart};
+        }
     }
     // Answered while the window is built.
     RequestTaskbarNameAtoms();
@@ -76,7 +88,8 @@ void TApplication::AdoptForm(TForm* form) {
     } catch (const LayoutError& e) {
         // The layout is part of the program: one that cannot be read stops it at start.
         std::fprintf(stderr, "%s\n", e.what());
-        std::exit(kExitCannotStart);
+        delete form;
+        throw StartFailure{kExitCannotStart};
     }
     if (!mainForm_) {
         mainForm_ = form;
@@ -85,12 +98,12 @@ void TApplication::AdoptForm(TForm* form) {
 
 void TApplication::ApplyTitleToMainForm() {
     if (mainForm_ && mainForm_->testAttribute(Qt::WA_WState_Created)) {
-        SetTaskbarNames(mainForm_, title_);
+        SetTaskbarNames(mainForm_->winId(), title_);
     }
 }
 
 void TApplication::Run() {
-    if (mainForm_) {
+    if (mainForm_ && !TerminationRequested()) {
         QuitOnTerminationSignals();
         // The window exists before it is shown, so that the window manager reads its
         // names once, when it maps the window, and is not told of new ones while it does.

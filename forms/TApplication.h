@@ -6,15 +6,24 @@
 #include <exception>
 #include <memory>
 
-class QApplication;
+class QGuiApplication;
 class QWidget;
 
 namespace forms {
 
 class TForm;
 
+// A start that cannot go on: its line is on standard error, and the program ends with the
+// status (see platform/ExitStatus.h). Thrown by the application object's steps; `main` returns
+// the status, after the application object, and with it the toolkit, is gone.
+struct StartFailure {
+    int status;
+};
+
 // The application object: title, icon, main form, message loop, error display and the hint
-// settings. There is one, reached through forms::Application.
+// settings. There is one, made by `main` (or a test's main) on its stack and reached through
+// forms::Application while it lives; it owns the toolkit's application instance it started and
+// tears it down when it goes.
 class TApplication : public QObject {
     Q_OBJECT
 
@@ -24,8 +33,9 @@ public:
 
     // Prepares the toolkit: the application instance, the classic style and palette, the
     // icon MAINICON and the standard control classes. Uses an existing QApplication when
-    // there is one (as in tests); without a usable display the program ends here with a
-    // line on stderr (see DisplayConnection.h).
+    // there is one (as in tests); without a usable display it says so in a line on stderr and
+    // throws StartFailure, or ends the process there when the toolkit could not start at all
+    // (see DisplayConnection.h).
     void Initialize();
 
     QString Title() const { return title_; }
@@ -35,17 +45,24 @@ public:
 
     // Creates a form of class T from its stored layout; the first form created becomes the
     // main form. The reference is set before the layout is read, as the form's handlers
-    // may use it. A layout that cannot be read ends the program with its error on stderr.
+    // may use it. A layout that cannot be read is a StartFailure, its error on stderr; the
+    // form is gone then and the reference empty.
     template <class T> void CreateForm(T*& reference) {
         auto* form = new T();
         reference = form;
-        AdoptForm(form);
+        try {
+            AdoptForm(form);
+        } catch (const StartFailure&) {
+            reference = nullptr;
+            throw;
+        }
     }
 
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main form and runs the message loop until the application terminates. When
-    // the display goes away meanwhile, the program ends there (see DisplayConnection.h).
+    // Shows the main form and runs the message loop until the application terminates (a
+    // termination signal that came before keeps it from starting). When the display goes away
+    // meanwhile, the program ends there (see DisplayConnection.h).
     void Run();
 
     // The error display: the exception's message with the full-stop rule, in a modal
@@ -71,7 +88,7 @@ private:
     void AdoptForm(TForm* form);
     void ApplyTitleToMainForm();
 
-    std::unique_ptr<QApplication> ownApplication_;
+    std::unique_ptr<QGuiApplication> ownApplication_;
     QString title_;
     QIcon icon_;
     TForm* mainForm_ = nullptr;
@@ -81,7 +98,7 @@ private:
     int hintHidePause_ = 0;
 };
 
-// The single application object.
-extern TApplication* const Application;
+// The application object while it lives, else null.
+extern TApplication* Application;
 
 } // namespace forms

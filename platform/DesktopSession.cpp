@@ -1,6 +1,7 @@
 #include "DesktopSession.h"
 
 #include "PlatformChoice.h"
+#include "SessionBus.h"
 
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -26,6 +27,7 @@ bool X11DisplayAnswers() {
 } // namespace
 
 void PrepareDesktopSession(const QString& desktopEntryId) {
+    StartWithoutASilentSessionBus();
     const QByteArray platform = ChoosePlatform(CurrentDisplaySession(), X11DisplayAnswers);
     if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);

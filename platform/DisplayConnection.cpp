@@ -1,6 +1,7 @@
 #include "DisplayConnection.h"
 
-#include <QApplication>
+#include "X11ServerGoneGuard.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -10,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <X11/Xlib.h>
 
@@ -47,12 +51,27 @@ QByteArray DisplayNamed(bool wayland) {
     return "X display \"" + Environment("DISPLAY") + "\" (DISPLAY)";
 }
 
+// Set once the program has decided to end: a lost display may be noticed on two threads at once
+// (the toolkit reads the display on a thread of its own), and only the first says so.
+std::atomic<bool> ending{false};
+
+void EndOnce() {
+    if (ending.exchange(true)) {
+        // The other thread is about to end the process.
+        for (;;) {
+            ::pause();
+        }
+    }
+}
+
 void PrintLine(const QByteArray& line) {
     std::fprintf(stderr, "quindrel: %s\n", line.constData());
     std::fflush(stderr);
 }
 
-[[noreturn]] void NoUsableDisplay() {
+// The line of a display that cannot be used: none set, none answering, or a platform that
+// did not start.
+QByteArray NoUsableDisplayLine() {
     const QByteArray platform = RequestedPlatform();
     QByteArray line = "cannot open its window: ";
     if (!platform.isEmpty() && platform != "xcb" && !IsWaylandPlatform(platform)) {
@@ -70,7 +89,12 @@ void PrintLine(const QByteArray& line) {
                 "; start it from a desktop session, or point " +
                 (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
     }
-    PrintLine(line);
+    return line;
+}
+
+[[noreturn]] void NoUsableDisplay() {
+    EndOnce();
+    PrintLine(NoUsableDisplayLine());
     // The toolkit is half started: nothing of it may be torn down.
     std::_Exit(kExitCannotStart);
 }
@@ -86,12 +110,25 @@ std::mutex heldMutex;
 QList<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
+[[noreturn]] void DisplayLost();
+bool IsConnectionBrokeNotice(const QString& text);
+bool ToolkitLostItsX11Display();
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         NoUsableDisplay();
     }
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (IsConnectionBrokeNotice(text) || ToolkitLostItsX11Display())) {
+        DisplayLost();
+    }
     const std::lock_guard lock(heldMutex);
     held.append({type, QByteArray(context.category), text});
+}
+
+void DropHeldMessages() {
+    const std::lock_guard lock(heldMutex);
+    held.clear();
 }
 
 void PassOnHeldMessages() {
@@ -107,82 +144,165 @@ void PassOnHeldMessages() {
     held.clear();
 }
 
-std::atomic<bool> loopRunning{false};
+// Between OpenDisplay and EndLoopOnDisplay.
+std::atomic<bool> watching{false};
+// The X11 connection of the toolkit once it has started, to ask whether it broke.
+std::atomic<xcb_connection_t*> x11Connection{nullptr};
+// The X library's I/O error handler as it was before the display was watched, or the
+// toolkit's, which replaces it when it opens its display.
+XIOErrorHandler previousIOErrorHandler = nullptr;
+
+QByteArray DisplayLostLine(bool wayland) {
+    return "lost the connection to the " + DisplayNamed(wayland) +
+           "; its display server has ended, so the window is gone";
+}
 
 [[noreturn]] void DisplayLost() {
-    const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
-    PrintLine("lost the connection to the " + DisplayNamed(wayland) +
-              "; its display server has ended, so the window is gone");
+    EndOnce();
+    QByteArray platform = QGuiApplication::platformName().toLatin1();
+    if (platform.isEmpty()) {
+        platform = RequestedPlatform();
+    }
+    PrintLine(DisplayLostLine(IsWaylandPlatform(platform)));
     std::_Exit(kExitDisplayLost);
 }
 
-// While the loop runs, the toolkit's own notice that the connection to the display broke ends
-// the program at once, with the program's one line in its place. Every other message is
-// passed on.
-QtMessageHandler loopPreviousHandler = nullptr;
-
+// Whether a message of the toolkit is its notice that the connection to the display broke,
+// after which it ends the process itself.
+// On X11 the connection says so itself (xcb_connection_has_error, through the toolkit's
+// documented native interface), whatever the message's words.
+// On Wayland the toolkit of Qt 6.4 offers no documented way to the connection (its native
+// interface for Wayland comes with Qt 6.5), so the notice is known by its text, the one Qt 6.4
+// writes before it ends the process; the Wayland tests end the compositor under the program to
+// hold it to the version in use.
 bool IsConnectionBrokeNotice(const QString& text) {
-    return text.startsWith(QLatin1String("The X11 connection broke")) ||
-           text.startsWith(QLatin1String("The Wayland connection broke"));
+    if (xcb_connection_t* connection = x11Connection.load()) {
+        return xcb_connection_has_error(connection) != 0;
+    }
+    return text.startsWith(QLatin1String("The Wayland connection broke"));
 }
 
-void PassOnDuringLoop(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && IsConnectionBrokeNotice(text)) {
+// While the display is watched, the toolkit's notice that the connection broke ends the
+// program at once, with the program's one line in its place. Every other message is passed on.
+QtMessageHandler watchPreviousHandler = nullptr;
+
+void PassOnWhileWatching(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg && IsConnectionBrokeNotice(text)) {
         DisplayLost();
     }
-    if (loopPreviousHandler != nullptr) {
-        loopPreviousHandler(type, context, text);
+    if (watchPreviousHandler != nullptr) {
+        watchPreviousHandler(type, context, text);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
 }
 
+// The toolkit ends the process itself (exit) when its connection to the display breaks, and
+// nothing else calls exit while the display is watched: the program's own ways out return
+// from main.
 void OnExit() {
-    if (loopRunning.load()) {
+    if (watching.load()) {
         DisplayLost();
     }
 }
 
-// The X library of the toolkit's X11 platform ends the process itself when its connection
-// breaks, after a message of its own; this says it the program's way instead.
+// The X library under the toolkit's X11 platform ends the process itself when its connection
+// breaks, after lines of its own; this says it the program's way instead.
 int OnXlibConnectionLost(Display*) {
     DisplayLost();
 }
 
+// While the toolkit starts, its connection is not yet to be had. It has opened an X display
+// once it has set an I/O error handler of its own in place of the program's (which it does
+// right after it opened it), and that display is lost when its server no longer takes a
+// connection. The toolkit's handler writes a line and hands over to the X library's, which
+// writes its own and ends the process: a message of the toolkit from there is the moment to
+// say it the program's way first.
+bool ToolkitLostItsX11Display() {
+    const XIOErrorHandler current = XSetIOErrorHandler(OnXlibConnectionLost);
+    XSetIOErrorHandler(current);
+    if (current == OnXlibConnectionLost) {
+        return false;
+    }
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(probe) == 0;
+    xcb_disconnect(probe);
+    return !answers;
+}
+
 } // namespace
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
-    previousHandler = qInstallMessageHandler(HoldMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previousHandler);
-    PassOnHeldMessages();
+std::unique_ptr<QGuiApplication>
+OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
+    static const bool registered = std::atexit(OnExit) == 0;
+    (void)registered;
+    // The X library's handler is the same for every connection, so it can be set before the
+    // toolkit opens its own.
+    previousIOErrorHandler = XSetIOErrorHandler(OnXlibConnectionLost);
+    watching.store(true);
 
+    previousHandler = qInstallMessageHandler(HoldMessage);
+    std::unique_ptr<QGuiApplication> application;
+    {
+        const bool mayBeX11 = !IsWaylandPlatform(RequestedPlatform());
+        std::optional<X11ServerGoneGuard> guard;
+        if (mayBeX11) {
+            guard.emplace("quindrel: " + DisplayLostLine(false), kExitDisplayLost);
+        }
+        application = start();
+    }
+    if (auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>()) {
+        x11Connection.store(x11->connection());
+        // The toolkit has set its own handler meanwhile, which writes lines before the X
+        // library's; it is put back when the watch ends.
+        const XIOErrorHandler toolkits = XSetIOErrorHandler(OnXlibConnectionLost);
+        if (toolkits != OnXlibConnectionLost) {
+            previousIOErrorHandler = toolkits;
+        }
+    }
+    watchPreviousHandler = previousHandler;
+
+    // A platform may start without a screen (the Linux framebuffer where there is none): the
+    // first window would end the process.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && screen->depth() < kMinimumDepth) {
+    QByteArray unusable;
+    if (screen == nullptr) {
+        unusable = NoUsableDisplayLine();
+    } else if (screen->depth() < kMinimumDepth) {
         const bool wayland = IsWaylandPlatform(QGuiApplication::platformName().toLatin1());
-        PrintLine("cannot draw its window on the " + DisplayNamed(wayland) +
-                  ": its screen has a colour depth of " + QByteArray::number(screen->depth()) +
-                  " bits and at least " + QByteArray::number(kMinimumDepth) +
-                  " are needed; use a display of thousands of colours or more");
+        unusable = "cannot draw its window on the " + DisplayNamed(wayland) +
+                   ": its screen has a colour depth of " + QByteArray::number(screen->depth()) +
+                   " bits and at least " + QByteArray::number(kMinimumDepth) +
+                   " are needed; use a display of thousands of colours or more";
+    }
+    if (!unusable.isEmpty()) {
+        // The toolkit's lines about it are left unsaid: the program's one line says it.
+        DropHeldMessages();
+        PrintLine(unusable);
         application.reset();
-        std::exit(kExitCannotStart);
+        EndLoopOnDisplay();
+        return nullptr;
     }
     return application;
 }
 
 void BeginLoopOnDisplay() {
-    static const bool registered = std::atexit(OnExit) == 0;
-    (void)registered;
-    loopPreviousHandler = qInstallMessageHandler(PassOnDuringLoop);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        XSetIOErrorHandler(OnXlibConnectionLost);
+    if (!watching.load()) {
+        return;
     }
-    loopRunning.store(true);
+    qInstallMessageHandler(PassOnWhileWatching);
+    PassOnHeldMessages();
 }
 
 void EndLoopOnDisplay() {
-    loopRunning.store(false);
-    qInstallMessageHandler(loopPreviousHandler);
+    if (!watching.exchange(false)) {
+        return;
+    }
+    XSetIOErrorHandler(previousIOErrorHandler);
+    x11Connection.store(nullptr);
+    qInstallMessageHandler(watchPreviousHandler);
+    // Those of a start that ended before the loop.
+    PassOnHeldMessages();
 }
 
 } // namespace forms

@@ -1,27 +1,39 @@
 #pragma once
 
+#include "ExitStatus.h"
+
+#include <functional>
 #include <memory>
 
-class QApplication;
+class QGuiApplication;
 
 namespace forms {
 
-// The program's exit statuses besides 0 (a normal end), as its manual page lists them.
-inline constexpr int kExitCannotStart = 1; // no usable display, or an unreadable layout
-inline constexpr int kExitDisplayLost = 2; // the display went away while running
+// Creates the toolkit's application object on the display the environment names; `start`
+// constructs it (the caller chooses its kind). Without a usable display (none set, no server
+// answering, a display platform that cannot start, or a screen of fewer than 16 bits per pixel,
+// i.e. a colour depth below 15) it prints one line naming the display it tried and what to do:
+// where the toolkit could not start at all, the process ends there with kExitCannotStart (a
+// half-started toolkit must not be torn down); where it started on an unusable screen, it is
+// torn down again and the result is empty, and the caller ends with kExitCannotStart.
+// Messages the toolkit writes from here are held back until the loop begins (BeginLoopOnDisplay)
+// or the watch ends: when the display is lost or unusable before, the program's one line says it
+// instead.
+//
+// From the moment the display is being opened until EndLoopOnDisplay, a lost display (the
+// display server ends, or the connection to it breaks) ends the process at once with one line
+// and kExitDisplayLost, whatever the program is doing: starting, running its loop or showing a
+// box. Neither the toolkit's own line nor the X library's is shown then, and nothing of the
+// toolkit is torn down in the middle of a call. The X library's own I/O error handler is set
+// aside for that time.
+std::unique_ptr<QGuiApplication>
+OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start);
 
-// Creates the toolkit's application on the display the environment names. Without a usable
-// display (none set, no server answering, a display platform that cannot start, or a screen
-// of fewer than 16 bits per pixel, i.e. a colour depth below 15) it prints one line naming the
-// display it tried and what to do, and ends the program with kExitCannotStart. Messages the toolkit
-// writes while starting are passed on once it has started.
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv);
-
-// Between these two calls (the message loop), an end of the program from inside the toolkit
-// (which ends the process itself when the connection to the display breaks) prints one line
-// and ends the process at once with kExitDisplayLost: the exit handlers of static objects
-// must not tear the application down in the middle of dispatching an event.
+// The message loop begins: the toolkit's messages are passed on from now on, the held ones first.
 void BeginLoopOnDisplay();
+
+// After the message loop has ended, or a start that ended before it: a lost display is the
+// toolkit's to report again, and the X library's I/O error handler is put back as it was.
 void EndLoopOnDisplay();
 
 } // namespace forms

@@ -1,7 +1,6 @@
 #include "X11WindowNames.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <array>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -82,12 +81,12 @@ void RequestTaskbarNameAtoms() {
     }
 }
 
-void SetTaskbarNames(QWidget* window, const QString& title) {
+void SetTaskbarNames(WId window, const QString& title) {
     xcb_connection_t* connection = X11Connection();
-    if (!connection || !window) {
+    if (!connection || window == 0) {
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto id = static_cast<xcb_window_t>(window);
     const std::array<xcb_atom_t, kNameAtoms>& atoms = Atoms(connection);
     SetProperty(connection, id, atoms[kNetWmIconName], atoms[kUtf8String], title.toUtf8());
     // WM_ICON_NAME is Latin-1 text; the title is plain ASCII.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <qwindowdefs.h>
 
 namespace forms {
 
@@ -11,12 +10,11 @@ namespace forms {
 // names then costs no wait for the server. Does nothing on other platforms.
 void RequestTaskbarNameAtoms();
 
-// Under X11, gives a top-level window the application title as the name that taskbars,
-// window lists and the iconified window show (_NET_WM_ICON_NAME and WM_ICON_NAME), and the
-// class hint WM_CLASS "quindrel", "Quindrel", and the application's desktop entry
-// (QGuiApplication::desktopFileName) as _KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID.
-// Its title bar keeps the window's own caption.
-// Does nothing on other platforms.
-void SetTaskbarNames(QWidget* window, const QString& title);
+// Under X11, gives a top-level window (its native id, QWidget::winId) the application title as the
+// name that taskbars, window lists and the iconified window show (_NET_WM_ICON_NAME and
+// WM_ICON_NAME), and the class hint WM_CLASS "quindrel", "Quindrel", and the application's desktop
+// entry (QGuiApplication::desktopFileName) as _KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID. Its
+// title bar keeps the window's own caption. Does nothing on other platforms.
+void SetTaskbarNames(WId window, const QString& title);
 
 } // namespace forms

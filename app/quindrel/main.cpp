@@ -2,13 +2,23 @@
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
 #include "platform/DesktopSession.h"
+#include "platform/ExitStatus.h"
+#include "platform/TerminationSignals.h"
 
+// The application object lives here, and the toolkit with it: every way out of the start
+// returns through here, so the toolkit is torn down before main returns.
 int main() {
+    forms::CatchTerminationSignals();
     forms::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
-    forms::Application->Initialize();
-    forms::RegisterStandardClasses();
-    forms::Application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
-    forms::Application->CreateForm(Form1);
-    forms::Application->Run();
-    return 0;
+    try {
+        forms::TApplication application;
+        application.Initialize();
+        forms::RegisterStandardClasses();
+        application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
+        application.CreateForm(Form1);
+        application.Run();
+    } catch (const forms::StartFailure& failure) {
+        return failure.status;
+    }
+    return forms::kExitClosed;
 }

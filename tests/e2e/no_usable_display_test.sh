@@ -2,7 +2,8 @@
 # Without a usable display the program does not start: exit status 1 and one line of its own on
 # standard error that names the display it tried and what to do; never an abort, a crash or a
 # core file. Cases: no display set, a display where no server answers, an unknown display
-# platform, and a screen of 8 bits per pixel (which the toolkit cannot paint on).
+# platform, the Linux framebuffer platform without a framebuffer (it starts with no screen),
+# and a screen of 8 bits per pixel (which the toolkit cannot paint on).
 # Usage: no_usable_display_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
@@ -24,6 +25,7 @@ cases=(
     "no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|quindrel: cannot open its window: no display is set|DISPLAY"
     "no server on the display|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=:$dead|quindrel: cannot open its window: no display server answers|\":$dead\""
     "unknown platform|DISPLAY=$eight_bit QT_QPA_PLATFORM=no-such-platform|quindrel: cannot open its window: the display platform|\"no-such-platform\""
+    "framebuffer platform without a framebuffer|DISPLAY=$eight_bit QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-framebuffer|quindrel: cannot open its window: the display platform|\"linuxfb:fb=/dev/no-such-framebuffer\""
     "8 bits per pixel|DISPLAY=$eight_bit QT_QPA_PLATFORM=xcb|quindrel: cannot draw its window|\"$eight_bit\""
 )
 for entry in "${cases[@]}"; do

@@ -2,8 +2,8 @@
 // by the environment (LC_ALL) and the language the menus must show given as
 // --menu-language=zh or --menu-language=C, the value box's context menu shows the same
 // entries as the toolkit's own line edit, in that language.
-#include "dialogs/ErrorBox.h"
 #include "forms/ToolkitTranslations.h"
+#include "dialogs/ErrorBox.h"
 #include "forms/TApplication.h"
 #include "lineedit/SingleLineEdit.h"
 
@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    forms::Application->Initialize();
+    forms::TApplication applicationObject;
+    applicationObject.Initialize();
     return RUN_ALL_TESTS();
 }

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    forms::Application->Initialize();
+    forms::TApplication applicationObject;
+    applicationObject.Initialize();
     forms::RegisterStandardClasses();
-    forms::Application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
+    applicationObject.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     return RUN_ALL_TESTS();
 }

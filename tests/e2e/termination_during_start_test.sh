@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A termination signal (SIGTERM, SIGINT, SIGHUP: the session ends, an interrupt) at any moment
+# of the start ends the program as closing its window does: status 0, nothing on standard
+# error, no core file. The start is timed from the moment the program has a socket of its own (a
+# program that has got that far runs its own code: the loader and the libraries' start are
+# behind it, and no program can catch a signal before its own code runs) to its window, once,
+# measured first. Each signal is sent at eight moments spread over that span, and once the window
+# shows.
+# Usage: termination_during_start_test.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+program=$1
+top=$2
+mkdir -p "$top"
+WORKDIR=$top
+source "$(dirname "$0")/x11-session.sh"
+ulimit -c unlimited
+
+X11_SESSION_WM=none start_x11_session || exit 1
+# No session bus (an address nothing answers on): the start does not wait for one.
+start_program() {
+    cd "$WORKDIR" || exit 1
+    QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null "$program" \
+        >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
+    pid=$!
+    x11_session_track "$pid"
+    cd "$top" || exit 1
+}
+has_socket() {
+    local descriptor
+    for descriptor in /proc/"$pid"/fd/*; do
+        [[ -S $descriptor ]] && return 0
+    done
+    return 1
+}
+# A tight poll, as the moment matters to the millisecond; bounded like wait_until.
+await_socket() {
+    local deadline=$((SECONDS + 60))
+    until has_socket; do
+        ((SECONDS < deadline)) || { echo "FAILED: the program opened no socket"; exit 1; }
+    done
+}
+shows_window() {
+    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
+}
+
+# How long the start takes here, in milliseconds (slower under the sanitizers).
+WORKDIR=$top/measured
+mkdir -p "$WORKDIR"
+start_program
+await_socket
+began=${EPOCHREALTIME/./}
+wait_until 60 shows_window || { echo "FAILED: no window"; exit 1; }
+span=$(((${EPOCHREALTIME/./} - began) / 1000))
+kill -TERM "$pid"
+await_program_end 60
+echo "the window showed $span ms after the program's first socket"
+
+for signal in TERM INT HUP; do
+    for ((i = 1; i <= 9; i++)); do
+        WORKDIR=$top/$signal-$i
+        rm -rf "$WORKDIR"
+        mkdir -p "$WORKDIR"
+        start_program
+        if ((i <= 8)); then
+            ms=$((span * (i - 1) / 8))
+            await_socket
+            # The moment of the signal is what this case is about: it is not a wait for anything.
+            sleep "$(printf 0.%03d "$ms")"
+            when="$ms ms after the first socket"
+        else
+            wait_until 60 shows_window
+            when="with the window showing"
+        fi
+        kill "-$signal" "$pid"
+        await_program_end 60
+        expect "SIG$signal $when: exit status" "$status" 0
+        expect "SIG$signal $when: nothing on standard error" "$(cat "$WORKDIR/stderr.log")" ""
+        expect "SIG$signal $when: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+    done
+done
+exit $((failures > 0))
