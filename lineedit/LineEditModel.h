@@ -9,7 +9,8 @@ namespace forms {
 // the selection (the selection lies between the two), and the undo and redo history. Each
 // history record keeps only what one edit changed (where, the text removed and the text
 // inserted), so a paste of megabytes costs one record, not one per character; characters
-// typed one after another at the caret make one record together.
+// typed one after another at the caret make one record together, and so do Backspaces (or
+// Deletes) one after another.
 class LineEditModel {
 public:
     // One change of the text: at position, removed was replaced by inserted.
@@ -58,14 +59,17 @@ public:
     const Change& LastChange() const { return last_; }
 
 private:
+    // Edits of one kind that follow each other without a caret move between them join.
+    enum class Kind { Other, Typing, Backspace, Delete };
     struct Record {
         Change change;
         qsizetype cursorBefore;
         qsizetype anchorBefore;
-        bool typing;
+        Kind kind;
     };
 
-    bool Edit(qsizetype position, qsizetype length, const QString& text, bool typing);
+    bool Edit(qsizetype position, qsizetype length, const QString& text, Kind kind);
+    bool Joins(qsizetype position, qsizetype length, const QString& text, Kind kind) const;
     void Apply(qsizetype position, qsizetype length, const QString& text);
 
     QString text_;
@@ -73,8 +77,8 @@ private:
     qsizetype anchor_ = 0;
     std::vector<Record> history_;
     std::size_t done_ = 0;
-    // Whether the next typed character may join the last record.
-    bool typingContinues_ = false;
+    // The kind of edit the last record may be joined by (Other: none).
+    Kind continues_ = Kind::Other;
     Change last_;
 };
 

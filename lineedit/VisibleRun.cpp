@@ -22,8 +22,6 @@ constexpr qsizetype longestRun = 1 << 15;
 constexpr int farLeft = INT_MIN / 4;
 constexpr int farRight = INT_MAX / 4;
 
-qsizetype charactersLaidOut = 0;
-
 // The characters as the box shows them: control characters, which fonts draw as boxes, as
 // spaces (tabs stay), like the toolkit's edit box.
 QString Displayed(QStringView text) {
@@ -39,10 +37,6 @@ QString Displayed(QStringView text) {
 }
 
 } // namespace
-
-qsizetype VisibleRun::CharactersLaidOut() {
-    return charactersLaidOut;
-}
 
 int VisibleRun::Ascent() const {
     return layout_.lineCount() > 0 ? qRound(layout_.lineAt(0).ascent())
@@ -75,7 +69,6 @@ void VisibleRun::LayOut(qsizetype from, qsizetype end) {
     laidPreedit_ = preeditHere ? preedit_->text : QString();
 
     const QString shown = Displayed(QStringView(*text_).mid(from, end - from));
-    charactersLaidOut += shown.size() + laidPreedit_.size();
     layout_.clearLayout();
     layout_.setFont(font_);
     layout_.setCacheEnabled(true);

@@ -45,10 +45,6 @@ public:
     // The caret position nearest to x (box coordinates).
     qsizetype PositionAt(int x) const;
 
-    // How many characters have been laid out by every run since the program started: a
-    // measure of the work done, for tests.
-    static qsizetype CharactersLaidOut();
-
 private:
     void Build(qsizetype from, qsizetype through, int minWidth);
     void LayOut(qsizetype from, qsizetype end);

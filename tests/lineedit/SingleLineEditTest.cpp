@@ -1,6 +1,7 @@
 // The value boxes' edit control: it looks like the toolkit's line edit pixel for pixel, its
 // work per repaint does not grow with its text, it keeps the caret in view, and the mouse,
 // the context menu, input methods and assistive technology reach it.
+#include "LayoutCount.h"
 #include "lineedit/SingleLineEdit.h"
 #include "tests/TestNames.h"
 
@@ -124,7 +125,7 @@ qsizetype WorkForTextOf(qsizetype length) {
     SingleLineEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     edit.grab();
-    const qsizetype before = forms::VisibleRun::CharactersLaidOut();
+    const qsizetype before = lineedit_test::CharactersLaidOut();
     edit.setText(QString(length, QLatin1Char('7')));
     edit.grab();
     edit.setCursorPosition(0);
@@ -135,7 +136,7 @@ qsizetype WorkForTextOf(qsizetype length) {
     edit.grab();
     edit.insert(QStringLiteral("9"));
     edit.grab();
-    return forms::VisibleRun::CharactersLaidOut() - before;
+    return lineedit_test::CharactersLaidOut() - before;
 }
 
 TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersAsForThousands) {
@@ -148,11 +149,11 @@ TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersA
 
 TEST(SingleLineEditWork, SettingTextLaysOutNothingUntilItIsPainted) {
     SingleLineEdit edit;
-    const qsizetype before = forms::VisibleRun::CharactersLaidOut();
+    const qsizetype before = lineedit_test::CharactersLaidOut();
     edit.setText(QString(1'000'000, QLatin1Char('7')));
     edit.selectAll();
     (void)edit.text();
-    EXPECT_EQ(forms::VisibleRun::CharactersLaidOut(), before);
+    EXPECT_EQ(lineedit_test::CharactersLaidOut(), before);
 }
 
 TEST(SingleLineEditScrolling, TheCaretStaysInViewAnywhereInAHugeText) {
