@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -147,13 +148,52 @@ TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersA
     EXPECT_LT(millions, 100'000);
 }
 
-TEST(SingleLineEditWork, SettingTextLaysOutNothingUntilItIsPainted) {
+TEST(SingleLineEditWork, SettingAHugeTextLaysOutOnlyWhatShows) {
     SingleLineEdit edit;
+    edit.resize(146, 21);
     const qsizetype before = lineedit_test::CharactersLaidOut();
     edit.setText(QString(1'000'000, QLatin1Char('7')));
     edit.selectAll();
     (void)edit.text();
+    EXPECT_LT(lineedit_test::CharactersLaidOut() - before, 1'000);
+}
+
+// Records the parts of the box each paint covers.
+class PaintWatchedEdit : public SingleLineEdit {
+public:
+    QList<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.append(event->rect());
+        SingleLineEdit::paintEvent(event);
+    }
+};
+
+TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing) {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(40);
+    PaintWatchedEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    // One character followed by marks that all join it: the costliest text to lay out.
+    edit.setText(QStringLiteral("1") + QString(100'000, QChar(0x0301)));
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.activateWindow();
+    edit.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit.painted.isEmpty(); }));
+    QTest::qWait(1); // the paints of showing and focusing are done
+    edit.painted.clear();
+    const qsizetype before = lineedit_test::CharactersLaidOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.painted.size() >= 4; }, 5000));
     EXPECT_EQ(lineedit_test::CharactersLaidOut(), before);
+    const QRect caret = edit.cursorRect();
+    for (const QRect& rect : std::as_const(edit.painted)) {
+        EXPECT_TRUE(caret.contains(rect)) << "painted " << rect.x() << "," << rect.y() << " "
+                                          << rect.width() << "x" << rect.height();
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 TEST(SingleLineEditScrolling, TheCaretStaysInViewAnywhereInAHugeText) {
