@@ -19,11 +19,14 @@ void LineEditModel::SetText(const QString& text) {
 }
 
 void LineEditModel::MoveCursor(qsizetype pos, bool keepAnchor) {
-    cursor_ = std::clamp<qsizetype>(pos, 0, text_.size());
+    pos = std::clamp<qsizetype>(pos, 0, text_.size());
+    if (pos != cursor_) {
+        continues_ = Kind::Other; // a caret that moves ends a run of edits
+    }
+    cursor_ = pos;
     if (!keepAnchor) {
         anchor_ = cursor_;
     }
-    continues_ = Kind::Other;
 }
 
 void LineEditModel::Select(qsizetype anchor, qsizetype cursor) {

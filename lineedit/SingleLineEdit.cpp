@@ -371,7 +371,12 @@ QRect SingleLineEdit::ContentsRect() const {
 
 void SingleLineEdit::Relayout() {
     const int width = ContentsRect().width() - 2 * horizontalMargin;
-    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_);
+    if (directionRevision_ != revision_) {
+        // Like the toolkit's line edit: the text's own direction (its first letter that has one).
+        direction_ = model_.Text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        directionRevision_ = revision_;
+    }
+    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_, direction_);
 }
 
 QRect SingleLineEdit::LineRect() const {
@@ -595,22 +600,22 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
         home(true);
     } else if (event->matches(K::SelectEndOfLine) || event->matches(K::SelectEndOfBlock)) {
         end(true);
-    } else if (event->matches(K::MoveToNextChar)) {
-        cursorForward(false);
-    } else if (event->matches(K::SelectNextChar)) {
-        cursorForward(true);
-    } else if (event->matches(K::MoveToPreviousChar)) {
-        cursorBackward(false);
-    } else if (event->matches(K::SelectPreviousChar)) {
-        cursorBackward(true);
-    } else if (event->matches(K::MoveToNextWord)) {
-        cursorWordForward(false);
-    } else if (event->matches(K::MoveToPreviousWord)) {
-        cursorWordBackward(false);
-    } else if (event->matches(K::SelectNextWord)) {
-        cursorWordForward(true);
-    } else if (event->matches(K::SelectPreviousWord)) {
-        cursorWordBackward(true);
+    } else if (event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar) ||
+               event->matches(K::MoveToPreviousChar) || event->matches(K::SelectPreviousChar)) {
+        // Right moves to the right: backwards in a right-to-left text.
+        const bool next =
+            event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar);
+        const bool mark =
+            event->matches(K::SelectNextChar) || event->matches(K::SelectPreviousChar);
+        next == (direction_ == Qt::LeftToRight) ? cursorForward(mark) : cursorBackward(mark);
+    } else if (event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord) ||
+               event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)) {
+        const bool next =
+            event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord);
+        const bool mark =
+            event->matches(K::SelectNextWord) || event->matches(K::SelectPreviousWord);
+        next == (direction_ == Qt::LeftToRight) ? cursorWordForward(mark)
+                                                : cursorWordBackward(mark);
     } else if (event->matches(K::Delete)) {
         if (!readOnly_) {
             Change([&] { return model_.Delete(); }, Edited);
@@ -740,12 +745,7 @@ void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     const WordSpan word = WordAt(model_.Text(), cursorPositionAt(at));
     // To the word's start, then over it, as the toolkit's line edit tells it.
-    Change(
-        [&] {
-            model_.MoveCursor(word.start, false);
-            return false;
-        },
-        SelectionTold);
+    MoveTo(word.start, false);
     MoveTo(word.end, true);
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
     tripleClickPos_ = at;
@@ -838,6 +838,10 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const bool gettingInput = !event->commitString().isEmpty() ||
                               event->preeditString() != preedit_.text ||
                               event->replacementLength() > 0;
+    const bool selects = std::any_of(event->attributes().begin(), event->attributes().end(),
+                                     [](const QInputMethodEvent::Attribute& attribute) {
+                                         return attribute.type == QInputMethodEvent::Selection;
+                                     });
     // Input replaces the selection: in one edit when it goes where the selection is.
     const bool replacesSelection = gettingInput && model_.HasSelection();
     const bool atSelection =
@@ -873,7 +877,7 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
             }
             return changed;
         },
-        (event->commitString().isEmpty() ? 0u : unsigned{CursorFirst}) |
+        (!event->commitString().isEmpty() || selects ? unsigned{CursorFirst} : 0u) |
             (gettingInput ? unsigned{Edited} : 0u) |
             (event->replacementLength() > 0 || atSelection ? unsigned{SplitTextEvent | SelectionTold}
                                                            : 0u));

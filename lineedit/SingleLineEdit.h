@@ -157,6 +157,9 @@ private:
     VisibleRun run_;
     VisibleRun::Preedit preedit_;
     quint64 revision_ = 0;
+    // The text's direction, found again when the text changed.
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    quint64 directionRevision_ = ~quint64{0};
     bool readOnly_ = false;
     bool cursorVisible_ = false;
     bool blinkEnabled_ = false;

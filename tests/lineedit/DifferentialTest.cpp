@@ -393,6 +393,7 @@ std::vector<BoxState> RunScript(std::unique_ptr<Box> (*make)(QWidget*), const Ca
     Scene scene{*box, *other, &observed};
     for (const Step& step : c.steps) {
         step.run(scene);
+        QCoreApplication::processEvents(); // painted, as a user sees it before the next step
         states.push_back(Read(*box, &observed, events));
     }
     // Past the double click time, so that the next script's first click is a click.
