@@ -27,6 +27,13 @@ namespace forms {
 
 namespace {
 
+// Whether the desktop's keys are the Windows ones (Ctrl+Y redoes), where Left and Right move
+// from the caret even when there is a selection.
+bool WindowsKeys() {
+    return QKeySequence::keyBindings(QKeySequence::Redo)
+        .contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
+}
+
 // Room between the contents rectangle and the text, as the toolkit's line edit leaves it.
 constexpr int horizontalMargin = 2;
 constexpr int verticalMargin = 1;
@@ -607,7 +614,13 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
             event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar);
         const bool mark =
             event->matches(K::SelectNextChar) || event->matches(K::SelectPreviousChar);
-        next == (direction_ == Qt::LeftToRight) ? cursorForward(mark) : cursorBackward(mark);
+        const bool forward = next == (direction_ == Qt::LeftToRight);
+        if (!mark && model_.HasSelection() && !WindowsKeys()) {
+            // The selection collapses to its end on that side, as X11 desktops do it.
+            MoveTo(forward ? model_.SelectionEnd() : model_.SelectionStart(), false);
+        } else {
+            forward ? cursorForward(mark) : cursorBackward(mark);
+        }
     } else if (event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord) ||
                event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)) {
         const bool next =
@@ -748,8 +761,7 @@ void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     MoveTo(word.start, false);
     MoveTo(word.end, true);
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
-    tripleClickPos_ = at;
-    CopyTo(QClipboard::Selection);
+    tripleClickPos_ = at; // the release makes the word the primary selection
 }
 
 // ---- Drops -------------------------------------------------------------------------------
