@@ -319,7 +319,8 @@ void SingleLineEdit::copy() const {
 
 void SingleLineEdit::CopyTo(QClipboard::Mode mode) const {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (model_.HasSelection() && (mode == QClipboard::Clipboard || clipboard->supportsSelection())) {
+    if (model_.HasSelection() &&
+        (mode == QClipboard::Clipboard || clipboard->supportsSelection())) {
         clipboard->setText(model_.SelectedText(), mode);
     }
 }
@@ -610,8 +611,7 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
     } else if (event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar) ||
                event->matches(K::MoveToPreviousChar) || event->matches(K::SelectPreviousChar)) {
         // Right moves to the right: backwards in a right-to-left text.
-        const bool next =
-            event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar);
+        const bool next = event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar);
         const bool mark =
             event->matches(K::SelectNextChar) || event->matches(K::SelectPreviousChar);
         const bool forward = next == (direction_ == Qt::LeftToRight);
@@ -623,8 +623,7 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
         }
     } else if (event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord) ||
                event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)) {
-        const bool next =
-            event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord);
+        const bool next = event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord);
         const bool mark =
             event->matches(K::SelectNextWord) || event->matches(K::SelectPreviousWord);
         next == (direction_ == Qt::LeftToRight) ? cursorWordForward(mark)
@@ -729,7 +728,7 @@ void SingleLineEdit::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         // Above the box is the text's start, below it its end.
         const QPoint at = event->position().toPoint();
-        const qsizetype pos = at.y() < 0          ? 0
+        const qsizetype pos = at.y() < 0           ? 0
                               : at.y() >= height() ? model_.Size()
                                                    : cursorPositionAt(at);
         MoveTo(pos, true);
@@ -811,11 +810,13 @@ QMenu* SingleLineEdit::createStandardContextMenu() {
         connect(AddAction(menu, "&Redo", QKeySequence(), "edit-redo", model_.CanRedo()),
                 &QAction::triggered, this, &SingleLineEdit::redo);
         menu->addSeparator();
-        connect(AddAction(menu, "Cu&t", QKeySequence(Qt::SHIFT | Qt::Key_Delete), "edit-cut", selection),
+        connect(AddAction(menu, "Cu&t", QKeySequence(Qt::SHIFT | Qt::Key_Delete), "edit-cut",
+                          selection),
                 &QAction::triggered, this, &SingleLineEdit::cut);
     }
-    connect(AddAction(menu, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_Insert), "edit-copy", selection),
-            &QAction::triggered, this, &SingleLineEdit::copy);
+    connect(
+        AddAction(menu, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_Insert), "edit-copy", selection),
+        &QAction::triggered, this, &SingleLineEdit::copy);
     if (!readOnly_) {
         connect(AddAction(menu, "&Paste", QKeySequence(Qt::SHIFT | Qt::Key_Insert), "edit-paste",
                           !QGuiApplication::clipboard()->text().isEmpty()),
@@ -891,8 +892,9 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         },
         (!event->commitString().isEmpty() || selects ? unsigned{CursorFirst} : 0u) |
             (gettingInput ? unsigned{Edited} : 0u) |
-            (event->replacementLength() > 0 || atSelection ? unsigned{SplitTextEvent | SelectionTold}
-                                                           : 0u));
+            (event->replacementLength() > 0 || atSelection
+                 ? unsigned{SplitTextEvent | SelectionTold}
+                 : 0u));
 
     preedit_.text = event->preeditString();
     preedit_.cursor = static_cast<int>(preedit_.text.size());
@@ -922,8 +924,7 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 qsizetype SingleLineEdit::SurroundingStart() const {
-    return CharacterStart(model_.Text(),
-                          std::max<qsizetype>(0, model_.Cursor() - surroundingText));
+    return CharacterStart(model_.Text(), std::max<qsizetype>(0, model_.Cursor() - surroundingText));
 }
 
 QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

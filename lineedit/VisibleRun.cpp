@@ -151,8 +151,7 @@ void VisibleRun::PlaceAt(qsizetype pos, int rightX) {
 }
 
 void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor, int width,
-                        const QFont& font, const Preedit& preedit,
-                        Qt::LayoutDirection direction) {
+                        const QFont& font, const Preedit& preedit, Qt::LayoutDirection direction) {
     direction_ = direction;
     const bool rightToLeft = direction == Qt::RightToLeft;
     text_ = &text;
@@ -228,8 +227,8 @@ qsizetype VisibleRun::PositionLeftOfRun(int missing) const {
         before.endLayout();
         const int width = qRound(line.naturalTextWidth());
         if (width >= missing || from == 0 || count >= longestRun) {
-            return from + line.xToCursor(std::max(0, width - missing),
-                                         QTextLine::CursorBetweenCharacters);
+            return from +
+                   line.xToCursor(std::max(0, width - missing), QTextLine::CursorBetweenCharacters);
         }
     }
 }

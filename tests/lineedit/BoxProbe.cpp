@@ -28,7 +28,8 @@ std::string Describe(const BoxState& s) {
     std::ostringstream out;
     out << "text \"" << Summary(s.text).toStdString() << "\" caret " << s.cursor << " selection "
         << s.selectionStart << " \"" << Summary(s.selected).toStdString() << "\" undo " << s.undo
-        << " redo " << s.redo << "\n  observed: " << s.signalsEmitted.join(QStringLiteral(", ")).toStdString()
+        << " redo " << s.redo
+        << "\n  observed: " << s.signalsEmitted.join(QStringLiteral(", ")).toStdString()
         << "\n  clipboard \"" << Summary(s.clipboard).toStdString() << "\" primary \""
         << Summary(s.primary).toStdString() << "\"\n  accessible \""
         << Summary(s.accessibleText).toStdString() << "\" caret " << s.accessibleCursor
@@ -143,12 +144,16 @@ void AccessibleEventRecorder::Handle(QAccessibleEvent* event) {
     }
     case QAccessible::TextInserted: {
         auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-        line = QStringLiteral("inserted %1 \"%2\"").arg(e->changePosition()).arg(Summary(e->textInserted()));
+        line = QStringLiteral("inserted %1 \"%2\"")
+                   .arg(e->changePosition())
+                   .arg(Summary(e->textInserted()));
         break;
     }
     case QAccessible::TextRemoved: {
         auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-        line = QStringLiteral("removed %1 \"%2\"").arg(e->changePosition()).arg(Summary(e->textRemoved()));
+        line = QStringLiteral("removed %1 \"%2\"")
+                   .arg(e->changePosition())
+                   .arg(Summary(e->textRemoved()));
         break;
     }
     case QAccessible::TextUpdated: {

@@ -40,7 +40,8 @@ Step Key(const char* what, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 }
 
 Step Typing(const QString& text) {
-    return {QStringLiteral("type ") + text, [=](Scene& s) { QTest::keyClicks(s.box.Widget(), text); }};
+    return {QStringLiteral("type ") + text,
+            [=](Scene& s) { QTest::keyClicks(s.box.Widget(), text); }};
 }
 
 Step Call(const char* what, std::function<void(Box&)> call) {
@@ -73,63 +74,68 @@ Step Click(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 }
 
 Step DoubleClick(const char* what, QPoint at) {
-    return {QString::fromUtf8(what), [=](Scene& s) {
-                QTest::mouseDClick(s.box.Widget(), Qt::LeftButton, {}, at);
-            }};
+    return {QString::fromUtf8(what),
+            [=](Scene& s) { QTest::mouseDClick(s.box.Widget(), Qt::LeftButton, {}, at); }};
 }
 
 // Text dropped at a point, as it comes from another program.
 Step Drop(const char* what, QPoint at, const QString& text, bool onOther = false) {
-    return {QString::fromUtf8(what), [=](Scene& s) {
-                QWidget* target = onOther ? s.other.Widget() : s.box.Widget();
-                QMimeData data;
-                data.setText(text);
-                const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-                QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
-                QCoreApplication::sendEvent(target, &enter);
-                QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
-                QCoreApplication::sendEvent(target, &move);
-                s.observed->append(QStringLiteral("drop %1").arg(move.isAccepted() ? "accepted" : "refused"));
-                if (move.isAccepted()) {
-                    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, {});
-                    QCoreApplication::sendEvent(target, &drop);
-                    s.observed->append(QStringLiteral("dropped %1").arg(drop.isAccepted() ? "accepted" : "refused"));
-                    if (onOther) {
-                        s.observed->append(QStringLiteral("other box: ") + s.other.Text());
-                    }
+    return {
+        QString::fromUtf8(what), [=](Scene& s) {
+            QWidget* target = onOther ? s.other.Widget() : s.box.Widget();
+            QMimeData data;
+            data.setText(text);
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &move);
+            s.observed->append(
+                QStringLiteral("drop %1").arg(move.isAccepted() ? "accepted" : "refused"));
+            if (move.isAccepted()) {
+                QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, {});
+                QCoreApplication::sendEvent(target, &drop);
+                s.observed->append(
+                    QStringLiteral("dropped %1").arg(drop.isAccepted() ? "accepted" : "refused"));
+                if (onOther) {
+                    s.observed->append(QStringLiteral("other box: ") + s.other.Text());
                 }
-            }};
+            }
+        }};
 }
 
 // The entries of the context menu as they read without shortcuts, with their enabled state
 // and how assistive technology sees the menu; then, if asked, triggers one entry.
 Step Menu(const char* what, const char* trigger = nullptr) {
-    return {QString::fromUtf8(what), [=](Scene& s) {
-                std::unique_ptr<QMenu> menu(s.box.ContextMenu());
-                QStringList entries;
-                QAction* chosen = nullptr;
-                for (QAction* action : menu->actions()) {
-                    if (action->menu() != nullptr) {
-                        continue; // the toolkit's control character submenu
-                    }
-                    const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
-                    entries.append(action->isSeparator() ? QStringLiteral("|")
-                                                         : text + (action->isEnabled() ? "+" : "-"));
-                    if (trigger != nullptr && text == QCoreApplication::translate("QLineEdit", trigger)) {
-                        chosen = action;
-                    }
+    return {
+        QString::fromUtf8(what), [=](Scene& s) {
+            std::unique_ptr<QMenu> menu(s.box.ContextMenu());
+            QStringList entries;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->menu() != nullptr) {
+                    continue; // the toolkit's control character submenu
                 }
-                while (!entries.isEmpty() && entries.last() == QStringLiteral("|")) {
-                    entries.removeLast();
+                const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+                entries.append(action->isSeparator() ? QStringLiteral("|")
+                                                     : text + (action->isEnabled() ? "+" : "-"));
+                if (trigger != nullptr &&
+                    text == QCoreApplication::translate("QLineEdit", trigger)) {
+                    chosen = action;
                 }
-                s.observed->append(QStringLiteral("menu ") + entries.join(QLatin1Char(' ')));
-                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu.get());
-                s.observed->append(QStringLiteral("menu role %1").arg(accessible ? accessible->role() : -1));
-                if (trigger != nullptr) {
-                    ASSERT_NE(chosen, nullptr) << trigger;
-                    chosen->trigger();
-                }
-            }};
+            }
+            while (!entries.isEmpty() && entries.last() == QStringLiteral("|")) {
+                entries.removeLast();
+            }
+            s.observed->append(QStringLiteral("menu ") + entries.join(QLatin1Char(' ')));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu.get());
+            s.observed->append(
+                QStringLiteral("menu role %1").arg(accessible ? accessible->role() : -1));
+            if (trigger != nullptr) {
+                ASSERT_NE(chosen, nullptr) << trigger;
+                chosen->trigger();
+            }
+        }};
 }
 
 QAccessibleEditableTextInterface* Editable(Box& box) {
@@ -153,13 +159,17 @@ Step AccessibleReplace(int start, int end, const QString& text) {
 
 Step AccessibleSetValue(const QString& text) {
     return {QStringLiteral("assistive technology sets the value"), [=](Scene& s) {
-                QAccessible::queryAccessibleInterface(s.box.Widget())->setText(QAccessible::Value, text);
+                QAccessible::queryAccessibleInterface(s.box.Widget())
+                    ->setText(QAccessible::Value, text);
             }};
 }
 
 Step AccessibleSelect(int start, int end) {
-    return {QStringLiteral("assistive technology selects %1-%2").arg(start).arg(end), [=](Scene& s) {
-                QAccessible::queryAccessibleInterface(s.box.Widget())->textInterface()->setSelection(0, start, end);
+    return {QStringLiteral("assistive technology selects %1-%2").arg(start).arg(end),
+            [=](Scene& s) {
+                QAccessible::queryAccessibleInterface(s.box.Widget())
+                    ->textInterface()
+                    ->setSelection(0, start, end);
             }};
 }
 
@@ -170,8 +180,9 @@ int ImCursor(Box& box) {
 
 Step Preedit(const QString& text) {
     return {QStringLiteral("input method composes ") + text, [=](Scene& s) {
-                QInputMethodEvent event(text, {QInputMethodEvent::Attribute(
-                                                  QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1)});
+                QInputMethodEvent event(
+                    text, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor,
+                                                        static_cast<int>(text.size()), 1)});
                 QCoreApplication::sendEvent(s.box.Widget(), &event);
             }};
 }
@@ -189,8 +200,9 @@ Step ImSelect(int from, int to) {
     return {QStringLiteral("input method selects %1 to %2 from the caret").arg(from).arg(to),
             [=](Scene& s) {
                 const int caret = ImCursor(s.box);
-                QInputMethodEvent event(QString(), {QInputMethodEvent::Attribute(
-                                                       QInputMethodEvent::Selection, caret + from, to - from)});
+                QInputMethodEvent event(QString(),
+                                        {QInputMethodEvent::Attribute(QInputMethodEvent::Selection,
+                                                                      caret + from, to - from)});
                 QCoreApplication::sendEvent(s.box.Widget(), &event);
             }};
 }
@@ -251,76 +263,107 @@ std::vector<Step> KeyboardTour() {
 }
 
 const Script scripts[] = {
-    {"typing and undo", {Typing(QStringLiteral("12")), Key("Left", Qt::Key_Left), Typing(QStringLiteral("-5")),
-                         Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-                         Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+Y", Qt::Key_Y, ctrl)}},
+    {"typing and undo",
+     {Typing(QStringLiteral("12")), Key("Left", Qt::Key_Left), Typing(QStringLiteral("-5")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+Y", Qt::Key_Y, ctrl)}},
     {"backspaces and deletes in a row are one undo step",
-     {Key("Backspace", Qt::Key_Backspace), Key("Backspace", Qt::Key_Backspace), Key("Home", Qt::Key_Home),
-      Key("Delete", Qt::Key_Delete), Key("Delete", Qt::Key_Delete), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {Key("Backspace", Qt::Key_Backspace), Key("Backspace", Qt::Key_Backspace),
+      Key("Home", Qt::Key_Home), Key("Delete", Qt::Key_Delete), Key("Delete", Qt::Key_Delete),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
     {"backspace and delete with a selection",
-     {Key("Home", Qt::Key_Home), Key("Shift+Right", Qt::Key_Right, shift), Key("Backspace", Qt::Key_Backspace),
-      Key("Shift+End", Qt::Key_End, shift), Key("Delete", Qt::Key_Delete), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {Key("Home", Qt::Key_Home), Key("Shift+Right", Qt::Key_Right, shift),
+      Key("Backspace", Qt::Key_Backspace), Key("Shift+End", Qt::Key_End, shift),
+      Key("Delete", Qt::Key_Delete), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
     {"clipboard keys",
      {SetClipboard(QStringLiteral("77")), Key("Shift+Home", Qt::Key_Home, shift),
       Key("Ctrl+Insert", Qt::Key_Insert, ctrl), Key("Shift+Delete", Qt::Key_Delete, shift),
-      Key("Shift+Insert", Qt::Key_Insert, shift), SetClipboard(QStringLiteral("8"), QClipboard::Selection),
+      Key("Shift+Insert", Qt::Key_Insert, shift),
+      SetClipboard(QStringLiteral("8"), QClipboard::Selection),
       Key("Ctrl+Shift+Insert", Qt::Key_Insert, ctrlShift), Key("Ctrl+V", Qt::Key_V, ctrl),
-      Key("Ctrl+C with nothing selected", Qt::Key_C, ctrl), Key("Ctrl+X with nothing selected", Qt::Key_X, ctrl)}},
+      Key("Ctrl+C with nothing selected", Qt::Key_C, ctrl),
+      Key("Ctrl+X with nothing selected", Qt::Key_X, ctrl)}},
     {"the public edits",
-     {Call("cursorWordBackward", [](Box& b) { b.CursorWordBackward(false); }), Call("backspace", [](Box& b) { b.Backspace(); }),
+     {Call("cursorWordBackward", [](Box& b) { b.CursorWordBackward(false); }),
+      Call("backspace", [](Box& b) { b.Backspace(); }),
       Call("backspace", [](Box& b) { b.Backspace(); }), Call("del", [](Box& b) { b.Del(); }),
-      Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }), Call("undo", [](Box& b) { b.Undo(); }),
-      Call("redo", [](Box& b) { b.Redo(); }), Call("select", [](Box& b) { b.SetSelection(1, 2); }),
-      Call("cut", [](Box& b) { b.Cut(); }), Call("paste", [](Box& b) { b.Paste(); }),
-      Call("copy", [](Box& b) { b.Copy(); }), Call("setText", [](Box& b) { b.SetText(QStringLiteral("5")); }),
+      Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }),
+      Call("undo", [](Box& b) { b.Undo(); }), Call("redo", [](Box& b) { b.Redo(); }),
+      Call("select", [](Box& b) { b.SetSelection(1, 2); }), Call("cut", [](Box& b) { b.Cut(); }),
+      Call("paste", [](Box& b) { b.Paste(); }), Call("copy", [](Box& b) { b.Copy(); }),
+      Call("setText", [](Box& b) { b.SetText(QStringLiteral("5")); }),
       Call("undo after setText", [](Box& b) { b.Undo(); })}},
     {"a read-only box",
-     {Call("set read-only", [](Box& b) { b.SetReadOnly(true); }), SetClipboard(QStringLiteral("4")),
-      Typing(QStringLiteral("1")), Key("Backspace", Qt::Key_Backspace), Key("Home", Qt::Key_Home),
-      Key("Delete", Qt::Key_Delete), Key("Shift+End", Qt::Key_End, shift), Key("Shift+Delete", Qt::Key_Delete, shift),
-      Key("Shift+Insert", Qt::Key_Insert, shift), Key("Ctrl+Insert", Qt::Key_Insert, ctrl),
-      Call("backspace", [](Box& b) { b.Backspace(); }), Call("del", [](Box& b) { b.Del(); }),
-      Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }), Call("cut", [](Box& b) { b.Cut(); }),
-      Call("paste", [](Box& b) { b.Paste(); }), Menu("the menu"), AccessibleInsert(0, QStringLiteral("5")),
-      AccessibleDelete(0, 1), AccessibleReplace(0, 1, QStringLiteral("5")), Preedit(QStringLiteral("拼")),
-      Commit(QStringLiteral("拼音")), Drop("a drop", middle, QStringLiteral("33"))}},
+     {Call("set read-only", [](Box& b) { b.SetReadOnly(true); }),
+      SetClipboard(QStringLiteral("4")),
+      Typing(QStringLiteral("1")),
+      Key("Backspace", Qt::Key_Backspace),
+      Key("Home", Qt::Key_Home),
+      Key("Delete", Qt::Key_Delete),
+      Key("Shift+End", Qt::Key_End, shift),
+      Key("Shift+Delete", Qt::Key_Delete, shift),
+      Key("Shift+Insert", Qt::Key_Insert, shift),
+      Key("Ctrl+Insert", Qt::Key_Insert, ctrl),
+      Call("backspace", [](Box& b) { b.Backspace(); }),
+      Call("del", [](Box& b) { b.Del(); }),
+      Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }),
+      Call("cut", [](Box& b) { b.Cut(); }),
+      Call("paste", [](Box& b) { b.Paste(); }),
+      Menu("the menu"),
+      AccessibleInsert(0, QStringLiteral("5")),
+      AccessibleDelete(0, 1),
+      AccessibleReplace(0, 1, QStringLiteral("5")),
+      Preedit(QStringLiteral("拼")),
+      Commit(QStringLiteral("拼音")),
+      Drop("a drop", middle, QStringLiteral("33"))}},
     {"mouse clicks and drags",
      {Click("a click", middle), Press("a press", nearStart), MoveTo("a drag", further),
-      MoveTo("past the right edge", rightOf), MoveTo("past the left edge", leftOf), MoveTo("above the box", above),
-      MoveTo("below the box", below), Release("released below", below), Press("a shift+press", middle, Qt::LeftButton, shift),
-      Release("released", middle), DoubleClick("a double click", middle), Click("a third click", middle),
-      Click("a click after a while", further)}},
+      MoveTo("past the right edge", rightOf), MoveTo("past the left edge", leftOf),
+      MoveTo("above the box", above), MoveTo("below the box", below),
+      Release("released below", below), Press("a shift+press", middle, Qt::LeftButton, shift),
+      Release("released", middle), DoubleClick("a double click", middle),
+      Click("a third click", middle), Click("a click after a while", further)}},
     {"a drag above the box selects to the start",
-     {Key("End", Qt::Key_End), Press("a press", further), MoveTo("above the box", above), Release("released", above)}},
+     {Key("End", Qt::Key_End), Press("a press", further), MoveTo("above the box", above),
+      Release("released", above)}},
     {"a press inside the selection and a drag",
-     {Key("Ctrl+A", Qt::Key_A, ctrl), Press("a press in the selection", middle), MoveTo("a drag", further),
-      Release("released", further)}},
+     {Key("Ctrl+A", Qt::Key_A, ctrl), Press("a press in the selection", middle),
+      MoveTo("a drag", further), Release("released", further)}},
     {"middle click pastes the primary selection",
-     {SetClipboard(QStringLiteral("42"), QClipboard::Selection), Click("a middle click", middle, Qt::MiddleButton),
-      Key("Shift+Home", Qt::Key_Home, shift), Click("a middle click in the selection", nearStart, Qt::MiddleButton)}},
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection),
+      Click("a middle click", middle, Qt::MiddleButton), Key("Shift+Home", Qt::Key_Home, shift),
+      Click("a middle click in the selection", nearStart, Qt::MiddleButton)}},
     {"drops from another program",
      {Drop("a drop", middle, QStringLiteral("33")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Shift+Home", Qt::Key_Home, shift), Drop("a drop onto the selection", nearStart, QStringLiteral("x y")),
+      Key("Shift+Home", Qt::Key_Home, shift),
+      Drop("a drop onto the selection", nearStart, QStringLiteral("x y")),
       Drop("a drop onto the other box", middle, QStringLiteral("7"), true)}},
     {"the context menu",
-     {SetClipboard(QString()), Menu("the menu with an empty clipboard"), SetClipboard(QStringLiteral("5")),
-      Menu("Select All", "Select All"), Menu("Copy", "&Copy"), Menu("Cut", "Cu&t"), Menu("Undo", "&Undo"),
-      Menu("Redo", "&Redo"), Key("Home", Qt::Key_Home), Menu("Paste", "&Paste"), Key("Shift+Home", Qt::Key_Home, shift),
-      Menu("Delete", "Delete"), Menu("the menu after all")}},
+     {SetClipboard(QString()), Menu("the menu with an empty clipboard"),
+      SetClipboard(QStringLiteral("5")), Menu("Select All", "Select All"), Menu("Copy", "&Copy"),
+      Menu("Cut", "Cu&t"), Menu("Undo", "&Undo"), Menu("Redo", "&Redo"), Key("Home", Qt::Key_Home),
+      Menu("Paste", "&Paste"), Key("Shift+Home", Qt::Key_Home, shift), Menu("Delete", "Delete"),
+      Menu("the menu after all")}},
     {"input methods at the start",
      {Key("Home", Qt::Key_Home), Preedit(QStringLiteral("s")), Preedit(QStringLiteral("she")),
-      Commit(QStringLiteral("摄")), Commit(QStringLiteral("氏"), -1, 1), ImSelect(-2, 0), Commit(QStringLiteral("x")),
-      ImSelect(0, 2), Preedit(QStringLiteral("y"))}},
+      Commit(QStringLiteral("摄")), Commit(QStringLiteral("氏"), -1, 1), ImSelect(-2, 0),
+      Commit(QStringLiteral("x")), ImSelect(0, 2), Preedit(QStringLiteral("y"))}},
     {"assistive technology edits",
-     {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2), AccessibleReplace(1, 2, QStringLiteral("x")),
-      AccessibleSelect(0, 2), Key("Ctrl+Z", Qt::Key_Z, ctrl), AccessibleSetValue(QStringLiteral("12")),
+     {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2),
+      AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), AccessibleSetValue(QStringLiteral("12")),
       Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
 };
 
 const std::vector<Step> pastTheThousandth = {
-    Call("caret at 1500", [](Box& b) { b.SetCursor(1500); }), Preedit(QStringLiteral("ni")), Commit(QStringLiteral("你")),
-    ImSelect(-3, 0), Commit(QStringLiteral("z")), ImSelect(2, 5), Commit(QStringLiteral("w"), -2, 1)};
+    Call("caret at 1500", [](Box& b) { b.SetCursor(1500); }),
+    Preedit(QStringLiteral("ni")),
+    Commit(QStringLiteral("你")),
+    ImSelect(-3, 0),
+    Commit(QStringLiteral("z")),
+    ImSelect(2, 5),
+    Commit(QStringLiteral("w"), -2, 1)};
 
 struct Sample {
     const char* what;
@@ -360,12 +403,15 @@ void PrintTo(const Case& c, std::ostream* os) {
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const Sample& sample : samples) {
-        cases.push_back({std::string("keyboard tour on ") + sample.what, sample.text, KeyboardTour()});
+        cases.push_back(
+            {std::string("keyboard tour on ") + sample.what, sample.text, KeyboardTour()});
         for (const Script& script : scripts) {
-            cases.push_back({std::string(script.what) + " on " + sample.what, sample.text, script.steps});
+            cases.push_back(
+                {std::string(script.what) + " on " + sample.what, sample.text, script.steps});
         }
     }
-    cases.push_back({"input methods past the thousandth character", LongText(3000), pastTheThousandth});
+    cases.push_back(
+        {"input methods past the thousandth character", LongText(3000), pastTheThousandth});
     return cases;
 }
 
@@ -430,8 +476,10 @@ const KeptDifference keptDifferences[] = {
      "inserted text, refused by a read-only box; the toolkit replaces its whole text, losing the "
      "undo history, putting the caret at the end, read-only or not",
      [](const Step& step, const BoxState&, const BoxState&) {
-         return StepIs(step, "assistive technology inserts") || StepIs(step, "assistive technology deletes") ||
-                StepIs(step, "assistive technology replaces") || StepIs(step, "assistive technology sets");
+         return StepIs(step, "assistive technology inserts") ||
+                StepIs(step, "assistive technology deletes") ||
+                StepIs(step, "assistive technology replaces") ||
+                StepIs(step, "assistive technology sets");
      },
      true},
     {"A character of several UTF-16 units (a pair, a letter with its marks, a flag) removed",
@@ -448,7 +496,8 @@ const KeptDifference keptDifferences[] = {
     {"The caret after a redo",
      "where the redone edit ends; the toolkit can leave it past the end of the text",
      [](const Step& step, const BoxState& toolkit, const BoxState&) {
-         return (StepIs(step, "Ctrl+Shift+Z") || StepIs(step, "Redo")) && toolkit.cursor > toolkit.text.size();
+         return (StepIs(step, "Ctrl+Shift+Z") || StepIs(step, "Redo")) &&
+                toolkit.cursor > toolkit.text.size();
      },
      true},
 };

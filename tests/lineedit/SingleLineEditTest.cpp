@@ -1,13 +1,14 @@
 // The value boxes' edit control: it looks like the toolkit's line edit pixel for pixel, its
 // work per repaint does not grow with its text, it keeps the caret in view, and the mouse,
 // the context menu, input methods and assistive technology reach it.
-#include "LayoutCount.h"
 #include "lineedit/SingleLineEdit.h"
+#include "LayoutCount.h"
 #include "tests/TestNames.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -327,6 +328,49 @@ TEST(SingleLineEditAccessibility, IsEditableTextReadAndWrittenThroughItsInterfac
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("100"));
     accessible->textInterface()->setSelection(0, 1, 3);
     EXPECT_EQ(edit.selectedText(), QStringLiteral("00"));
+}
+
+TEST(SingleLineEditAccessibility, EditsFromAssistiveTechnologyAreEditsLikeTypedOnes) {
+    SingleLineEdit edit;
+    edit.setText(QStringLiteral("1234"));
+    QStringList edited;
+    QObject::connect(&edit, &SingleLineEdit::textEdited,
+                     [&](const QString& text) { edited.append(text); });
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(&edit)->editableTextInterface();
+    editable->insertText(1, QStringLiteral("99"));
+    EXPECT_EQ(edit.text(), QStringLiteral("199234"));
+    EXPECT_EQ(edit.cursorPosition(), 3); // after what was inserted, not at the end
+    editable->deleteText(0, 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("99234"));
+    editable->replaceText(0, 2, QStringLiteral("5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("5234"));
+    EXPECT_EQ(edited.size(), 3);
+    edit.undo();
+    edit.undo();
+    EXPECT_EQ(edit.text(), QStringLiteral("199234")); // the history is kept, step by step
+    edit.setReadOnly(true);
+    editable->insertText(0, QStringLiteral("7"));
+    editable->deleteText(0, 2);
+    EXPECT_EQ(edit.text(), QStringLiteral("199234"));
+}
+
+TEST(SingleLineEditMenu, ShowsOnlyShortcutsThatWorkInAnyBoxAndNoPasteOfNothing) {
+    QGuiApplication::clipboard()->setText(QString());
+    SingleLineEdit edit;
+    edit.setText(QStringLiteral("12"));
+    edit.selectAll();
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        const QString shortcut = action->text().section(QLatin1Char('\t'), 1);
+        EXPECT_TRUE(shortcut.isEmpty() || shortcut.contains(QStringLiteral("Ins")) ||
+                    shortcut.contains(QStringLiteral("Del")))
+            << action->text().toStdString();
+    }
+    EXPECT_FALSE(MenuAction(menu.get(), "&Paste")->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    menu.reset(edit.createStandardContextMenu());
+    EXPECT_TRUE(MenuAction(menu.get(), "&Paste")->isEnabled());
 }
 
 } // namespace
