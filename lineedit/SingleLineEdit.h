@@ -51,7 +51,9 @@ public:
     void home(bool mark);
     void end(bool mark);
 
-    // Edits at the caret (over the selection), as typed.
+    // Edits at the caret (over the selection), told as the user's (textEdited). Like the
+    // toolkit's line edit's, these calls edit a read-only box too: the keys and the menu
+    // that lead to them check.
     void insert(const QString& text);
     // Replaces length characters from start by text, as typed (undone as one step); nothing in
     // a read-only box.

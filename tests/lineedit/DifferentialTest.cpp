@@ -452,6 +452,16 @@ std::vector<BoxState> RunScript(std::unique_ptr<Box> (*make)(QWidget*), const Ca
 // Each difference from the toolkit's line edit that is kept, with its reason; a difference
 // after a step that none of these explains fails the script. Some also end the comparison of
 // their script: the two boxes no longer hold the same history after them.
+//
+// Two more, outside the steps:
+// - No length limit: a box takes a paste of megabytes. The toolkit's box is given no limit
+//   either for the comparison (its own default is 32,767 characters).
+// - The context menu's entries show no Ctrl+letter shortcut (only Shift+Del, Ctrl+Ins and
+//   Shift+Ins, which work in any box): the value boxes discard Ctrl+Z, Ctrl+Shift+Z, Ctrl+X,
+//   Ctrl+C, Ctrl+V and Ctrl+A, and a menu shows only what works. Menus are compared without
+//   their shortcuts.
+// Neither box starts a drag of its selected text (the toolkit's default): a press in the
+// selection and a move select anew in both.
 
 struct KeptDifference {
     const char* what;
