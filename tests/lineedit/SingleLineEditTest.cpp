@@ -86,6 +86,8 @@ const LookCase lookCases[] = {
      [](QLineEdit& e) { e.setCursorPosition(20); }, [](SingleLineEdit& e) { e.setCursorPosition(20); }},
     {"a wide text whose end is deleted while scrolled", digits60,
      [](QLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }, [](SingleLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }},
+    {"right to left text, aligned right", QStringLiteral("שלום 12 עולם"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"right to left text wider than the box", QStringLiteral("שלום עולם ") + digits60, [](QLineEdit& e) { e.setCursorPosition(3); }, [](SingleLineEdit& e) { e.setCursorPosition(3); }},
     {"control characters show as spaces", QStringLiteral("1\t2\n3\x01" "4"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
 };
 // clang-format on
