@@ -38,7 +38,13 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TEdit::TypeCharacter(char key) {
-    // What a classic edit box does with each character it is given.
+    // What a classic edit box does with each character it is given; a read-only box only
+    // selects and copies (the edit control's own calls edit whatever its state).
+    const bool edits =
+        key == '\b' || key == '\x16' || key == '\x18' || key == '\x1a' || key == '\x7f';
+    if (edits && isReadOnly()) {
+        return;
+    }
     switch (key) {
     case '\b':
         backspace();

@@ -16,21 +16,24 @@ void LineEditModel::SetText(const QString& text) {
     history_.clear();
     done_ = 0;
     olderLength_ = 0;
-    typingContinues_ = false;
+    continues_ = Kind::Other;
 }
 
 void LineEditModel::MoveCursor(qsizetype pos, bool keepAnchor) {
-    cursor_ = std::clamp<qsizetype>(pos, 0, text_.size());
+    pos = std::clamp<qsizetype>(pos, 0, text_.size());
+    if (pos != cursor_) {
+        continues_ = Kind::Other; // a caret that moves ends a run of edits
+    }
+    cursor_ = pos;
     if (!keepAnchor) {
         anchor_ = cursor_;
     }
-    typingContinues_ = false;
 }
 
 void LineEditModel::Select(qsizetype anchor, qsizetype cursor) {
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
     cursor_ = std::clamp<qsizetype>(cursor, 0, text_.size());
-    typingContinues_ = false;
+    continues_ = Kind::Other;
 }
 
 void LineEditModel::SelectAll() {
@@ -39,21 +42,21 @@ void LineEditModel::SelectAll() {
 
 void LineEditModel::Deselect() {
     anchor_ = cursor_;
-    typingContinues_ = false;
+    continues_ = Kind::Other;
 }
 
 bool LineEditModel::Insert(const QString& text) {
-    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, false);
+    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, Kind::Other);
 }
 
 bool LineEditModel::Type(const QString& text) {
-    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, true);
+    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, Kind::Typing);
 }
 
 bool LineEditModel::Replace(qsizetype position, qsizetype length, const QString& text) {
     position = std::clamp<qsizetype>(position, 0, text_.size());
     length = std::clamp<qsizetype>(length, 0, text_.size() - position);
-    return Edit(position, length, text, false);
+    return Edit(position, length, text, Kind::Other);
 }
 
 bool LineEditModel::Delete() {
@@ -61,7 +64,7 @@ bool LineEditModel::Delete() {
         return RemoveSelection();
     }
     const qsizetype next = NextCharacterPosition(text_, cursor_);
-    return Edit(cursor_, next - cursor_, QString(), false);
+    return Edit(cursor_, next - cursor_, QString(), Kind::Delete);
 }
 
 bool LineEditModel::Backspace() {
@@ -77,39 +80,64 @@ bool LineEditModel::Backspace() {
     if (previous < 0) {
         return false;
     }
-    return Edit(previous, cursor_ - previous, QString(), false);
+    return Edit(previous, cursor_ - previous, QString(), Kind::Backspace);
 }
 
 bool LineEditModel::RemoveSelection() {
     if (!HasSelection()) {
         return false;
     }
-    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), QString(), false);
+    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), QString(), Kind::Other);
 }
 
-bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& text, bool typing) {
+bool LineEditModel::Joins(qsizetype position, qsizetype length, const QString& text,
+                          Kind kind) const {
+    if (kind == Kind::Other || kind != continues_ || history_.empty() ||
+        history_.back().kind != kind) {
+        return false;
+    }
+    const Change& last = history_.back().change;
+    switch (kind) {
+    case Kind::Typing: // more characters right after the last ones
+        return length == 0 && last.removed.isEmpty() &&
+               last.position + last.inserted.size() == position;
+    case Kind::Backspace: // the characters just before the last ones taken
+        return text.isEmpty() && last.inserted.isEmpty() && position + length == last.position;
+    case Kind::Delete: // the characters now where the last ones were
+        return text.isEmpty() && last.inserted.isEmpty() && position == last.position;
+    case Kind::Other:
+        break;
+    }
+    return false;
+}
+
+bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& text, Kind kind) {
     if (length == 0 && text.isEmpty()) {
         Deselect();
         return false;
     }
     DropRedo(); // an edit drops what could have been redone
-    const bool joins =
-        typing && typingContinues_ && length == 0 && !history_.empty() && history_.back().typing &&
-        history_.back().change.removed.isEmpty() &&
-        history_.back().change.position + history_.back().change.inserted.size() == position;
     last_ = {position, text_.mid(position, length), text};
-    if (joins) {
-        history_.back().change.inserted += text;
+    if (Joins(position, length, text, kind)) {
+        Change& joined = history_.back().change;
+        if (kind == Kind::Typing) {
+            joined.inserted += text;
+        } else if (kind == Kind::Backspace) {
+            joined.removed.prepend(last_.removed);
+            joined.position = position;
+        } else {
+            joined.removed += last_.removed;
+        }
     } else {
         if (!history_.empty()) {
             olderLength_ += Length(history_.back());
         }
-        history_.push_back({last_, cursor_, anchor_, typing});
+        history_.push_back({last_, cursor_, anchor_, kind});
     }
     done_ = history_.size();
     Apply(position, length, text);
     cursor_ = anchor_ = position + text.size();
-    typingContinues_ = typing;
+    continues_ = kind;
     DropOldest();
     return true;
 }
@@ -158,7 +186,7 @@ bool LineEditModel::Undo() {
     Apply(change.position, change.inserted.size(), change.removed);
     cursor_ = record.cursorBefore;
     anchor_ = record.anchorBefore;
-    typingContinues_ = false;
+    continues_ = Kind::Other;
     return true;
 }
 
@@ -170,7 +198,7 @@ bool LineEditModel::Redo() {
     last_ = change;
     Apply(change.position, change.removed.size(), change.inserted);
     cursor_ = anchor_ = change.position + change.inserted.size();
-    typingContinues_ = false;
+    continues_ = Kind::Other;
     return true;
 }
 

@@ -9,10 +9,11 @@ namespace forms {
 // the selection (the selection lies between the two), and the undo and redo history. Each
 // history record keeps only what one edit changed (where, the text removed and the text
 // inserted), so a paste of megabytes costs one record, not one per character; characters
-// typed one after another at the caret make one record together. The history holds at most
-// historyFactor times the text's length plus historyExtra characters (beside the last
-// record, which stays whatever its size): older records go first, so that ten pastes of
-// 10 MB keep the last two or three undoable, not all ten in memory.
+// typed one after another at the caret make one record together, and so do Backspaces (or
+// Deletes) one after another. The history holds at most historyFactor times the text's length
+// plus historyExtra characters (beside the last record, which stays whatever its size): older
+// records go first, so that ten pastes of 10 MB keep the last two or three undoable, not all
+// ten in memory.
 class LineEditModel {
 public:
     // One change of the text: at position, removed was replaced by inserted.
@@ -68,14 +69,17 @@ public:
     qsizetype UndoSteps() const { return static_cast<qsizetype>(done_); }
 
 private:
+    // Edits of one kind that follow each other without a caret move between them join.
+    enum class Kind { Other, Typing, Backspace, Delete };
     struct Record {
         Change change;
         qsizetype cursorBefore;
         qsizetype anchorBefore;
-        bool typing;
+        Kind kind;
     };
 
-    bool Edit(qsizetype position, qsizetype length, const QString& text, bool typing);
+    bool Edit(qsizetype position, qsizetype length, const QString& text, Kind kind);
+    bool Joins(qsizetype position, qsizetype length, const QString& text, Kind kind) const;
     // Drops the redo records, then the oldest records while the history is over its bound.
     void DropRedo();
     void DropOldest();
@@ -89,10 +93,10 @@ private:
     qsizetype anchor_ = 0;
     std::vector<Record> history_;
     std::size_t done_ = 0;
-    // The characters of all records but the last (which typing may still grow).
+    // The characters of all records but the last (which a run of edits may still grow).
     qsizetype olderLength_ = 0;
-    // Whether the next typed character may join the last record.
-    bool typingContinues_ = false;
+    // The kind of edit the last record may be joined by (Other: none).
+    Kind continues_ = Kind::Other;
     Change last_;
 };
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethod>
@@ -25,31 +27,34 @@ namespace forms {
 
 namespace {
 
+// Whether the desktop's keys are the Windows ones (Ctrl+Y redoes), where Left and Right move
+// from the caret even when there is a selection.
+bool WindowsKeys() {
+    return QKeySequence::keyBindings(QKeySequence::Redo)
+        .contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
+}
+
 // Room between the contents rectangle and the text, as the toolkit's line edit leaves it.
 constexpr int horizontalMargin = 2;
 constexpr int verticalMargin = 1;
 // How much text around the caret an input method is shown of.
 constexpr qsizetype surroundingText = 1024;
 
-// A menu entry's text with its shortcut, as the toolkit's edit menus show it.
-QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
-    if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) ||
+// A menu entry's text with the shortcut that does its work in any box, if it has one: the
+// Ctrl+letter shortcuts are left out, as a box may use those keys for something else.
+QString WithShortcut(const QString& text, const QKeySequence& key) {
+    if (key.isEmpty() || QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) ||
         !QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
         return text;
     }
-    const QKeySequence sequence(key);
-    return sequence.isEmpty()
-               ? text
-               : text + QLatin1Char('\t') + sequence.toString(QKeySequence::NativeText);
+    return text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
 }
 
-QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key, const char* icon,
+QAction* AddAction(QMenu* menu, const char* text, const QKeySequence& key, const char* icon,
                    bool enabled) {
-    QString label = QCoreApplication::translate("QLineEdit", text);
-    if (key != QKeySequence::UnknownKey) {
-        label = WithShortcut(label, key);
-    }
-    QAction* action = menu->addAction(label);
+    // The toolkit's line edit's own words, which its translations translate.
+    QAction* action =
+        menu->addAction(WithShortcut(QCoreApplication::translate("QLineEdit", text), key));
     action->setEnabled(enabled);
     if (QIcon::hasThemeIcon(QLatin1String(icon))) {
         action->setIcon(QIcon::fromTheme(QLatin1String(icon)));
@@ -65,6 +70,7 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_KeyCompression);
     setAttribute(Qt::WA_MacShowFocusRect);
     setMouseTracking(true);
+    setAcceptDrops(true);
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
@@ -72,28 +78,41 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
 
 // ---- Changes and what they tell --------------------------------------------------------
 
-template <typename Operation> void SingleLineEdit::Change(Operation operation, bool edited) {
+template <typename Operation> void SingleLineEdit::Change(Operation operation, unsigned how) {
     const qsizetype oldCursor = model_.Cursor();
     const qsizetype oldAnchor = model_.Anchor();
     const bool changed = operation();
-    Announce(changed, oldCursor, oldAnchor, edited);
+    Announce(changed ? &model_.LastChange() : nullptr, oldCursor, oldAnchor, how);
 }
 
-void SingleLineEdit::Announce(bool textChanged, qsizetype oldCursor, qsizetype oldAnchor,
-                              bool edited) {
+void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype oldCursor,
+                              qsizetype oldAnchor, unsigned how) {
     const qsizetype cursor = model_.Cursor();
-    const bool selectionMoved = std::min(oldCursor, oldAnchor) != model_.SelectionStart() ||
-                                std::max(oldCursor, oldAnchor) != model_.SelectionEnd();
-    if (textChanged) {
+    const bool hadSelection = oldCursor != oldAnchor;
+    // A move that extends the selection tells of it even when it stays the same, as the
+    // toolkit's line edit does.
+    // An undo step tells of a selection it ends, not of one it brings back.
+    const bool selectionMoved =
+        (how & (MarkedMove | SelectionTold)) ||
+        ((how & UndoStep) ? hadSelection && !model_.HasSelection()
+                          : (hadSelection || model_.HasSelection()) &&
+                                (std::min(oldCursor, oldAnchor) != model_.SelectionStart() ||
+                                 std::max(oldCursor, oldAnchor) != model_.SelectionEnd()));
+    const bool cursorMoved = cursor != oldCursor;
+    if (change != nullptr) {
         ++revision_;
-        const LineEditModel::Change& change = model_.LastChange();
-        TextReplaced(change.position, change.removed, change.inserted);
+        run_.TextChanged(change->position, change->removed.size(), change->inserted.size());
+        if ((how & SplitTextEvent) && !change->removed.isEmpty() && !change->inserted.isEmpty()) {
+            TextReplaced(change->position, change->removed, QString());
+            TextReplaced(change->position, QString(), change->inserted);
+        } else if (!(how & (UndoStep | TextEventLast))) { // an undo step: the toolkit tells nothing
+            TextReplaced(change->position, change->removed, change->inserted);
+        }
     }
-    if (cursor != oldCursor && QAccessible::isActive()) {
-        QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor));
-        QAccessible::updateAccessibility(&moved);
+    if (change != nullptr || cursorMoved || selectionMoved) {
+        Relayout();
     }
-    if (selectionMoved) {
+    if (selectionMoved || cursorMoved) {
         if (preedit_.text.isEmpty()) {
             QStyleOptionFrame option;
             initStyleOption(&option);
@@ -102,35 +121,54 @@ void SingleLineEdit::Announce(bool textChanged, qsizetype oldCursor, qsizetype o
                     ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)
                     : hasFocus());
         }
-        if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent selected(this, static_cast<int>(model_.SelectionStart()),
-                                                   static_cast<int>(model_.SelectionEnd()));
-            selected.setCursorPosition(static_cast<int>(cursor));
-            QAccessible::updateAccessibility(&selected);
-        }
     }
     RestartBlinking();
     update();
-    if (textChanged || cursor != oldCursor || selectionMoved) {
+    if (change != nullptr || cursorMoved || selectionMoved) {
         updateMicroFocus();
     }
-    if (textChanged) {
-        emit this->textChanged(model_.Text());
-        if (edited) {
+    // In the toolkit line edit's order: an undo, a redo or an input method's text moves the
+    // caret first; other edits change the text first.
+    if ((how & CursorFirst) && cursorMoved) {
+        AnnounceCursor(oldCursor);
+    }
+    if (change != nullptr) {
+        if (how & Edited) {
             emit textEdited(model_.Text());
         }
-    }
-    if (cursor != oldCursor) {
-        emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor));
+        emit textChanged(model_.Text());
     }
     if (selectionMoved) {
+        if (QAccessible::isActive()) {
+            const bool selected = model_.HasSelection();
+            QAccessibleTextSelectionEvent event(
+                this, selected ? static_cast<int>(model_.SelectionStart()) : -1,
+                selected ? static_cast<int>(model_.SelectionEnd()) : -1);
+            event.setCursorPosition(static_cast<int>(cursor));
+            QAccessible::updateAccessibility(&event);
+        }
         emit selectionChanged();
+    }
+    if (!(how & CursorFirst) && cursorMoved) {
+        AnnounceCursor(oldCursor);
+    }
+    if (change != nullptr && (how & TextEventLast)) {
+        TextReplaced(change->position, change->removed, change->inserted);
+    }
+}
+
+void SingleLineEdit::AnnounceCursor(qsizetype oldCursor) {
+    const qsizetype cursor = model_.Cursor();
+    emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor));
+    // With a selection, the selection's event tells of the caret as well.
+    if (!model_.HasSelection() && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent moved(this, static_cast<int>(cursor));
+        QAccessible::updateAccessibility(&moved);
     }
 }
 
 void SingleLineEdit::TextReplaced(qsizetype position, const QString& removed,
                                   const QString& inserted) {
-    run_.TextChanged(position, removed.size(), inserted.size());
     if (!QAccessible::isActive()) {
         return;
     }
@@ -152,28 +190,23 @@ void SingleLineEdit::TextReplaced(qsizetype position, const QString& removed,
 }
 
 void SingleLineEdit::setText(const QString& text) {
-    const QString oldText = model_.Text();
     const qsizetype oldCursor = model_.Cursor();
     const qsizetype oldAnchor = model_.Anchor();
-    const bool changed = oldText != text;
+    LineEditModel::Change change{0, model_.Text(), text};
+    const bool changed = change.removed != text;
     model_.SetText(text);
-    if (changed) {
-        ++revision_;
-        TextReplaced(0, oldText, text);
-    }
-    Announce(false, oldCursor, oldAnchor, false);
-    if (changed) {
-        emit textChanged(model_.Text());
-    }
+    Announce(changed ? &change : nullptr, oldCursor, oldAnchor, TextEventLast);
 }
 
 // ---- Caret and selection -------------------------------------------------------------
 
 void SingleLineEdit::MoveTo(qsizetype pos, bool mark) {
-    Change([&] {
-        model_.MoveCursor(pos, mark);
-        return false;
-    });
+    Change(
+        [&] {
+            model_.MoveCursor(pos, mark);
+            return false;
+        },
+        mark ? unsigned{MarkedMove} : 0u);
 }
 
 void SingleLineEdit::setCursorPosition(int pos) {
@@ -243,19 +276,26 @@ void SingleLineEdit::end(bool mark) {
 // ---- Edits ------------------------------------------------------------------------------
 
 void SingleLineEdit::insert(const QString& text) {
-    Change([&] { return model_.Insert(text); });
+    Change([&] { return model_.Insert(text); }, Edited);
+}
+
+void SingleLineEdit::replace(int start, int length, const QString& text) {
+    if (readOnly_ || start < 0 || length < 0 || start > model_.Size()) {
+        return;
+    }
+    Change([&] { return model_.Replace(start, length, text); }, Edited);
 }
 
 void SingleLineEdit::Type(const QString& text) {
-    Change([&] { return model_.Type(text); }, true);
+    Change([&] { return model_.Type(text); }, Edited);
 }
 
 void SingleLineEdit::backspace() {
-    Change([&] { return model_.Backspace(); });
+    Change([&] { return model_.Backspace(); }, Edited);
 }
 
 void SingleLineEdit::del() {
-    Change([&] { return model_.Delete(); });
+    Change([&] { return model_.Delete(); }, Edited);
 }
 
 void SingleLineEdit::clear() {
@@ -266,16 +306,22 @@ void SingleLineEdit::clear() {
 }
 
 void SingleLineEdit::undo() {
-    Change([&] { return model_.Undo(); });
+    Change([&] { return model_.Undo(); }, Edited | CursorFirst | UndoStep);
 }
 
 void SingleLineEdit::redo() {
-    Change([&] { return model_.Redo(); });
+    Change([&] { return model_.Redo(); }, Edited | CursorFirst | UndoStep);
 }
 
 void SingleLineEdit::copy() const {
-    if (model_.HasSelection()) {
-        QGuiApplication::clipboard()->setText(model_.SelectedText(), QClipboard::Clipboard);
+    CopyTo(QClipboard::Clipboard);
+}
+
+void SingleLineEdit::CopyTo(QClipboard::Mode mode) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (model_.HasSelection() &&
+        (mode == QClipboard::Clipboard || clipboard->supportsSelection())) {
+        clipboard->setText(model_.SelectedText(), mode);
     }
 }
 
@@ -284,7 +330,7 @@ void SingleLineEdit::cut() {
         return;
     }
     copy();
-    Change([&] { return model_.RemoveSelection(); }, true);
+    Change([&] { return model_.RemoveSelection(); }, Edited);
 }
 
 void SingleLineEdit::paste() {
@@ -292,14 +338,11 @@ void SingleLineEdit::paste() {
 }
 
 void SingleLineEdit::Paste(QClipboard::Mode mode) {
-    if (readOnly_) {
-        return;
-    }
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !model_.HasSelection()) {
         return;
     }
-    Change([&] { return model_.Insert(pasted); }, true);
+    Change([&] { return model_.Insert(pasted); }, Edited);
 }
 
 void SingleLineEdit::setReadOnly(bool readOnly) {
@@ -328,17 +371,35 @@ void SingleLineEdit::initStyleOption(QStyleOptionFrame* option) const {
     option->features = QStyleOptionFrame::None;
 }
 
-QRect SingleLineEdit::LineRect() {
+QRect SingleLineEdit::ContentsRect() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+}
+
+void SingleLineEdit::Relayout() {
+    const int width = ContentsRect().width() - 2 * horizontalMargin;
+    if (directionRevision_ != revision_) {
+        // Like the toolkit's line edit: the text's own direction (its first letter that has one).
+        direction_ = model_.Text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        directionRevision_ = revision_;
+    }
+    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_, direction_);
+}
+
+QRect SingleLineEdit::LineRect() const {
+    const QRect contents = ContentsRect();
     const int width = contents.width() - 2 * horizontalMargin;
-    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_);
     const QFontMetrics metrics = fontMetrics();
     const int height =
         std::max(metrics.height(), metrics.boundingRect(run_.Layout().text()).height());
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return QRect(contents.x() + horizontalMargin, top, width, height);
+}
+
+void SingleLineEdit::resizeEvent(QResizeEvent* event) {
+    Relayout();
+    QWidget::resizeEvent(event);
 }
 
 void SingleLineEdit::paintEvent(QPaintEvent*) {
@@ -380,7 +441,7 @@ void SingleLineEdit::paintEvent(QPaintEvent*) {
     }
 }
 
-QRect SingleLineEdit::cursorRect() {
+QRect SingleLineEdit::cursorRect() const {
     const QRect line = LineRect();
     const int x = line.x() + run_.CursorX(model_.Cursor());
     const int y = line.y() - (run_.Ascent() - fontMetrics().ascent());
@@ -390,7 +451,7 @@ QRect SingleLineEdit::cursorRect() {
     return QRect(x - 5, y, width + 9, lineHeight + 1);
 }
 
-QRect SingleLineEdit::characterRect(qsizetype offset) {
+QRect SingleLineEdit::characterRect(qsizetype offset) const {
     if (offset < 0 || offset >= model_.Size()) {
         return QRect();
     }
@@ -404,7 +465,7 @@ QRect SingleLineEdit::characterRect(qsizetype offset) {
     return QRect(line.x() + std::min(left, right), line.y(), std::abs(right - left), line.height());
 }
 
-int SingleLineEdit::cursorPositionAt(const QPoint& pos) {
+int SingleLineEdit::cursorPositionAt(const QPoint& pos) const {
     const QRect line = LineRect();
     return static_cast<int>(run_.PositionAt(pos.x() - line.x()));
 }
@@ -499,6 +560,7 @@ void SingleLineEdit::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        Relayout();
         updateGeometry();
         update();
         break;
@@ -530,7 +592,12 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
     } else if (event->matches(K::Copy)) {
         copy();
     } else if (event->matches(K::Paste)) {
-        Paste(QClipboard::Clipboard);
+        // Ctrl+Shift+Insert, where the desktop's keys have it, pastes the primary selection.
+        const bool primary = event->key() == Qt::Key_Insert &&
+                             event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (!readOnly_) {
+            Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+        }
     } else if (event->matches(K::Cut)) {
         cut();
     } else if (event->matches(K::MoveToStartOfLine) || event->matches(K::MoveToStartOfBlock)) {
@@ -541,41 +608,44 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
         home(true);
     } else if (event->matches(K::SelectEndOfLine) || event->matches(K::SelectEndOfBlock)) {
         end(true);
-    } else if (event->matches(K::MoveToNextChar)) {
-        // A selection collapses to its end, without moving further.
-        model_.HasSelection() ? MoveTo(model_.SelectionEnd(), false) : cursorForward(false);
-    } else if (event->matches(K::SelectNextChar)) {
-        cursorForward(true);
-    } else if (event->matches(K::MoveToPreviousChar)) {
-        model_.HasSelection() ? MoveTo(model_.SelectionStart(), false) : cursorBackward(false);
-    } else if (event->matches(K::SelectPreviousChar)) {
-        cursorBackward(true);
-    } else if (event->matches(K::MoveToNextWord)) {
-        cursorWordForward(false);
-    } else if (event->matches(K::MoveToPreviousWord)) {
-        cursorWordBackward(false);
-    } else if (event->matches(K::SelectNextWord)) {
-        cursorWordForward(true);
-    } else if (event->matches(K::SelectPreviousWord)) {
-        cursorWordBackward(true);
+    } else if (event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar) ||
+               event->matches(K::MoveToPreviousChar) || event->matches(K::SelectPreviousChar)) {
+        // Right moves to the right: backwards in a right-to-left text.
+        const bool next = event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar);
+        const bool mark =
+            event->matches(K::SelectNextChar) || event->matches(K::SelectPreviousChar);
+        const bool forward = next == (direction_ == Qt::LeftToRight);
+        if (!mark && model_.HasSelection() && !WindowsKeys()) {
+            // The selection collapses to its end on that side, as X11 desktops do it.
+            MoveTo(forward ? model_.SelectionEnd() : model_.SelectionStart(), false);
+        } else {
+            forward ? cursorForward(mark) : cursorBackward(mark);
+        }
+    } else if (event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord) ||
+               event->matches(K::MoveToPreviousWord) || event->matches(K::SelectPreviousWord)) {
+        const bool next = event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord);
+        const bool mark =
+            event->matches(K::SelectNextWord) || event->matches(K::SelectPreviousWord);
+        next == (direction_ == Qt::LeftToRight) ? cursorWordForward(mark)
+                                                : cursorWordBackward(mark);
     } else if (event->matches(K::Delete)) {
         if (!readOnly_) {
-            Change([&] { return model_.Delete(); }, true);
+            Change([&] { return model_.Delete(); }, Edited);
         }
     } else if (event->matches(K::DeleteEndOfWord)) {
         if (!readOnly_) {
             cursorWordForward(true);
-            Change([&] { return model_.Delete(); }, true);
+            Change([&] { return model_.Delete(); }, Edited);
         }
     } else if (event->matches(K::DeleteStartOfWord)) {
         if (!readOnly_) {
             cursorWordBackward(true);
-            Change([&] { return model_.Delete(); }, true);
+            Change([&] { return model_.Delete(); }, Edited);
         }
     } else if (event->key() == Qt::Key_Backspace &&
                !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
         if (!readOnly_) {
-            Change([&] { return model_.Backspace(); }, true);
+            Change([&] { return model_.Backspace(); }, Edited);
         }
     } else {
         return false;
@@ -585,6 +655,7 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
 
 void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
     if (ProcessShortcut(event)) {
+        CopyTo(QClipboard::Selection); // any selection made is the primary selection
         event->accept();
         return;
     }
@@ -592,7 +663,7 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
     if (!readOnly_ && !control && !typed.isEmpty() && typed.front().isPrint()) {
-        Change([&] { return model_.Type(typed); }, true);
+        Change([&] { return model_.Type(typed); }, Edited);
         event->accept();
         return;
     }
@@ -655,7 +726,12 @@ void SingleLineEdit::mousePressEvent(QMouseEvent* event) {
 
 void SingleLineEdit::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
-        MoveTo(cursorPositionAt(event->position().toPoint()), true);
+        // Above the box is the text's start, below it its end.
+        const QPoint at = event->position().toPoint();
+        const qsizetype pos = at.y() < 0           ? 0
+                              : at.y() >= height() ? model_.Size()
+                                                   : cursorPositionAt(at);
+        MoveTo(pos, true);
     }
 }
 
@@ -665,10 +741,7 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        // The X primary selection holds what the mouse selected.
-        if (model_.HasSelection()) {
-            clipboard->setText(model_.SelectedText(), QClipboard::Selection);
-        }
+        CopyTo(QClipboard::Selection); // the X primary selection holds what the mouse selected
     } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
                rect().contains(event->position().toPoint())) {
         // The primary selection, pasted where the press put the caret.
@@ -683,12 +756,46 @@ void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const QPoint at = event->position().toPoint();
     const WordSpan word = WordAt(model_.Text(), cursorPositionAt(at));
-    Change([&] {
-        model_.Select(word.start, word.end);
-        return false;
-    });
+    // To the word's start, then over it, as the toolkit's line edit tells it.
+    MoveTo(word.start, false);
+    MoveTo(word.end, true);
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
-    tripleClickPos_ = at;
+    tripleClickPos_ = at; // the release makes the word the primary selection
+}
+
+// ---- Drops -------------------------------------------------------------------------------
+
+// Text dragged over the box from anywhere (another program too) goes where the caret shows.
+void SingleLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void SingleLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (readOnly_ || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    MoveTo(cursorPositionAt(event->position().toPoint()), false);
+    cursorVisible_ = true;
+    update();
+    event->acceptProposedAction();
+}
+
+void SingleLineEdit::dragLeaveEvent(QDragLeaveEvent*) {
+    cursorVisible_ = hasFocus();
+    update();
+}
+
+void SingleLineEdit::dropEvent(QDropEvent* event) {
+    const QString text = event->mimeData()->text();
+    if (readOnly_ || text.isNull()) {
+        event->ignore();
+        return;
+    }
+    MoveTo(cursorPositionAt(event->position().toPoint()), false);
+    cursorVisible_ = hasFocus();
+    event->acceptProposedAction();
+    insert(text);
 }
 
 // ---- Context menu ----------------------------------------------------------------------
@@ -698,29 +805,29 @@ QMenu* SingleLineEdit::createStandardContextMenu() {
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool selection = model_.HasSelection();
     if (!readOnly_) {
-        connect(AddAction(menu, "&Undo", QKeySequence::Undo, "edit-undo", model_.CanUndo()),
+        connect(AddAction(menu, "&Undo", QKeySequence(), "edit-undo", model_.CanUndo()),
                 &QAction::triggered, this, &SingleLineEdit::undo);
-        connect(AddAction(menu, "&Redo", QKeySequence::Redo, "edit-redo", model_.CanRedo()),
+        connect(AddAction(menu, "&Redo", QKeySequence(), "edit-redo", model_.CanRedo()),
                 &QAction::triggered, this, &SingleLineEdit::redo);
         menu->addSeparator();
-        connect(AddAction(menu, "Cu&t", QKeySequence::Cut, "edit-cut", selection),
+        connect(AddAction(menu, "Cu&t", QKeySequence(Qt::SHIFT | Qt::Key_Delete), "edit-cut",
+                          selection),
                 &QAction::triggered, this, &SingleLineEdit::cut);
     }
-    connect(AddAction(menu, "&Copy", QKeySequence::Copy, "edit-copy", selection),
-            &QAction::triggered, this, &SingleLineEdit::copy);
+    connect(
+        AddAction(menu, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_Insert), "edit-copy", selection),
+        &QAction::triggered, this, &SingleLineEdit::copy);
     if (!readOnly_) {
-        // Whether the clipboard offers text, without fetching it: it may be megabytes.
-        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-        connect(AddAction(menu, "&Paste", QKeySequence::Paste, "edit-paste",
-                          offered != nullptr && offered->hasText()),
+        connect(AddAction(menu, "&Paste", QKeySequence(Qt::SHIFT | Qt::Key_Insert), "edit-paste",
+                          !QGuiApplication::clipboard()->text().isEmpty()),
                 &QAction::triggered, this, &SingleLineEdit::paste);
-        connect(AddAction(menu, "Delete", QKeySequence::UnknownKey, "edit-delete",
+        connect(AddAction(menu, "Delete", QKeySequence(), "edit-delete",
                           selection && model_.Size() > 0),
                 &QAction::triggered, this,
-                [this] { Change([&] { return model_.RemoveSelection(); }, true); });
+                [this] { Change([&] { return model_.RemoveSelection(); }, Edited); });
     }
     menu->addSeparator();
-    connect(AddAction(menu, "Select All", QKeySequence::SelectAll, "edit-select-all",
+    connect(AddAction(menu, "Select All", QKeySequence(), "edit-select-all",
                       model_.Size() > 0 && !model_.AllSelected()),
             &QAction::triggered, this, &SingleLineEdit::selectAll);
     return menu;
@@ -739,14 +846,32 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore();
         return;
     }
+    // Positions of selections are in the text the queries show, around the caret.
+    const qsizetype windowStart = SurroundingStart();
     const bool gettingInput = !event->commitString().isEmpty() ||
                               event->preeditString() != preedit_.text ||
                               event->replacementLength() > 0;
+    const bool selects = std::any_of(event->attributes().begin(), event->attributes().end(),
+                                     [](const QInputMethodEvent::Attribute& attribute) {
+                                         return attribute.type == QInputMethodEvent::Selection;
+                                     });
+    // Input replaces the selection: in one edit when it goes where the selection is.
+    const bool replacesSelection = gettingInput && model_.HasSelection();
+    const bool atSelection =
+        replacesSelection && event->replacementStart() == 0 && event->replacementLength() == 0;
     Change(
         [&] {
             bool changed = false;
-            if (gettingInput) {
-                changed = model_.RemoveSelection();
+            if (atSelection) {
+                changed = model_.Insert(event->commitString());
+                return changed;
+            }
+            if (replacesSelection && model_.RemoveSelection()) {
+                const LineEditModel::Change& removal = model_.LastChange();
+                ++revision_;
+                run_.TextChanged(removal.position, removal.removed.size(), 0);
+                TextReplaced(removal.position, removal.removed, QString());
+                changed = true;
             }
             const qsizetype cursor = model_.Cursor();
             qsizetype start = std::max<qsizetype>(0, cursor + event->replacementStart());
@@ -759,12 +884,17 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
             }
             for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
                 if (attribute.type == QInputMethodEvent::Selection) {
-                    model_.Select(attribute.start, attribute.start + attribute.length);
+                    const qsizetype start = windowStart + attribute.start;
+                    model_.Select(start, start + attribute.length);
                 }
             }
             return changed;
         },
-        gettingInput);
+        (!event->commitString().isEmpty() || selects ? unsigned{CursorFirst} : 0u) |
+            (gettingInput ? unsigned{Edited} : 0u) |
+            (event->replacementLength() > 0 || atSelection
+                 ? unsigned{SplitTextEvent | SelectionTold}
+                 : 0u));
 
     preedit_.text = event->preeditString();
     preedit_.cursor = static_cast<int>(preedit_.text.size());
@@ -787,25 +917,28 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         }
     }
     ++revision_; // the composed text is laid out with the run
+    Relayout();
     update();
     updateMicroFocus();
     event->accept();
 }
 
+qsizetype SingleLineEdit::SurroundingStart() const {
+    return CharacterStart(model_.Text(), std::max<qsizetype>(0, model_.Cursor() - surroundingText));
+}
+
 QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-    auto* self = const_cast<SingleLineEdit*>(this);
     const qsizetype cursor = model_.Cursor();
     // The text around the caret stands for the whole text: a box may hold megabytes.
-    const qsizetype windowStart =
-        CharacterStart(model_.Text(), std::max<qsizetype>(0, cursor - surroundingText));
+    const qsizetype windowStart = SurroundingStart();
     const qsizetype windowEnd = std::min(model_.Size(), cursor + surroundingText);
     switch (query) {
     case Qt::ImEnabled:
         return isEnabled() && !readOnly_;
     case Qt::ImCursorRectangle:
-        return self->cursorRect();
+        return cursorRect();
     case Qt::ImAnchorRectangle:
-        return self->cursorRect();
+        return cursorRect();
     case Qt::ImFont:
         return font();
     case Qt::ImAbsolutePosition:

@@ -39,8 +39,9 @@ public:
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
-    bool isUndoAvailable() const { return model_.CanUndo(); }
-    bool isRedoAvailable() const { return model_.CanRedo(); }
+    // A read-only box offers no undo or redo (its own undo() and redo() still work).
+    bool isUndoAvailable() const { return !readOnly_ && model_.CanUndo(); }
+    bool isRedoAvailable() const { return !readOnly_ && model_.CanRedo(); }
 
     // Caret moves; mark extends the selection.
     void cursorForward(bool mark);
@@ -50,19 +51,22 @@ public:
     void home(bool mark);
     void end(bool mark);
 
-    // Edits at the caret (over the selection).
+    // Edits at the caret (over the selection), told as the user's (textEdited). Like the
+    // toolkit's line edit's, these calls edit a read-only box too: the keys and the menu
+    // that lead to them check.
     void insert(const QString& text);
+    // Replaces length characters from start by text, as typed (undone as one step); nothing in
+    // a read-only box.
+    void replace(int start, int length, const QString& text);
     void backspace();
     void del();
 
     // The caret position under x (widget coordinates).
-    int cursorPositionAt(const QPoint& pos);
+    int cursorPositionAt(const QPoint& pos) const;
     // The rectangle the caret is drawn in, in widget coordinates.
-    QRect cursorRect();
+    QRect cursorRect() const;
     // Where the character at offset shows, in widget coordinates; empty when it does not.
-    QRect characterRect(qsizetype offset);
-    // The text laid out at the moment (what shows and a little more): for tests.
-    const VisibleRun& Run() const { return run_; }
+    QRect characterRect(qsizetype offset) const;
 
     // The menu a right click opens: Undo, Redo, Cut, Copy, Paste, Delete and Select All.
     QMenu* createStandardContextMenu();
@@ -103,6 +107,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -111,12 +120,35 @@ protected:
 private:
     // Runs one operation on the model and tells the world what it changed: signals,
     // repaint, input method and assistive technology.
-    template <typename Operation> void Change(Operation operation, bool edited = false);
-    void Announce(bool textChanged, qsizetype oldCursor, qsizetype oldAnchor, bool edited);
+    // How a change is told: as the user's edit (textEdited), the caret's move before the text's
+    // change, an undo or redo step (no selection or text events), a move that extends the
+    // selection, the selection told even if it stays, the text's event after all else.
+    enum How : unsigned {
+        Edited = 1,
+        CursorFirst = 2,
+        UndoStep = 4,
+        MarkedMove = 8,
+        SelectionTold = 16,
+        TextEventLast = 32,
+        SplitTextEvent = 64 // a replacement told as a removal and an insertion
+    };
+    template <typename Operation> void Change(Operation operation, unsigned how = 0);
+    // change: what the text changed by, if it changed.
+    void Announce(const LineEditModel::Change* change, qsizetype oldCursor, qsizetype oldAnchor,
+                  unsigned how);
+    void AnnounceCursor(qsizetype oldCursor);
     // Tells the visible run and assistive technology that removed became inserted.
     void TextReplaced(qsizetype position, const QString& removed, const QString& inserted);
-    // The rectangle the text line lies in, and brings the layout up to date for it.
-    QRect LineRect();
+    // Lays out what shows for the text, caret, composed text, width and font as they are now;
+    // called after every change of any of them, so that painting and every query find the
+    // layout up to date.
+    void Relayout();
+    QRect ContentsRect() const;
+    // The rectangle the text line lies in.
+    QRect LineRect() const;
+    // Where the text an input method is shown of starts.
+    qsizetype SurroundingStart() const;
+    void CopyTo(QClipboard::Mode mode) const;
     void MoveTo(qsizetype pos, bool mark);
     void SetCursorVisible(bool visible);
     void SetBlinking(bool enabled);
@@ -127,6 +159,9 @@ private:
     VisibleRun run_;
     VisibleRun::Preedit preedit_;
     quint64 revision_ = 0;
+    // The text's direction, found again when the text changed.
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    quint64 directionRevision_ = ~quint64{0};
     bool readOnly_ = false;
     bool cursorVisible_ = false;
     bool blinkEnabled_ = false;

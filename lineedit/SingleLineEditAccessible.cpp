@@ -74,12 +74,13 @@ int SingleLineEditAccessible::offsetAtPoint(const QPoint& point) const {
 
 void SingleLineEditAccessible::selection(int selectionIndex, int* startOffset,
                                          int* endOffset) const {
+    // As the toolkit's line edit tells it: -1 for both when nothing is selected.
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !Edit()->hasSelectedText()) {
+    if (selectionIndex != 0) {
         return;
     }
     *startOffset = Edit()->selectionStart();
-    *endOffset = Edit()->selectionEnd();
+    *endOffset = Edit()->hasSelectedText() ? Edit()->selectionEnd() : -1;
 }
 
 QString SingleLineEditAccessible::text(int startOffset, int endOffset) const {
@@ -114,16 +115,18 @@ void SingleLineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
     Edit()->setCursorPosition(startIndex);
 }
 
+// Edits from assistive technology are edits as typed ones are: undone step by step, the caret
+// after them, nothing in a read-only box.
 void SingleLineEditAccessible::deleteText(int startOffset, int endOffset) {
-    Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    Edit()->replace(startOffset, endOffset - startOffset, QString());
 }
 
 void SingleLineEditAccessible::insertText(int offset, const QString& text) {
-    Edit()->setText(Edit()->text().insert(offset, text));
+    Edit()->replace(offset, 0, text);
 }
 
 void SingleLineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    Edit()->replace(startOffset, endOffset - startOffset, text);
 }
 
 } // namespace forms

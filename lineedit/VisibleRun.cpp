@@ -22,8 +22,6 @@ constexpr qsizetype longestRun = 1 << 15;
 constexpr int farLeft = INT_MIN / 4;
 constexpr int farRight = INT_MAX / 4;
 
-qsizetype charactersLaidOut = 0;
-
 // The characters as the box shows them: control characters, which fonts draw as boxes, as
 // spaces (tabs stay), like the toolkit's edit box.
 QString Displayed(QStringView text) {
@@ -39,10 +37,6 @@ QString Displayed(QStringView text) {
 }
 
 } // namespace
-
-qsizetype VisibleRun::CharactersLaidOut() {
-    return charactersLaidOut;
-}
 
 int VisibleRun::Ascent() const {
     return layout_.lineCount() > 0 ? qRound(layout_.lineAt(0).ascent())
@@ -64,24 +58,24 @@ void VisibleRun::TextChanged(qsizetype position, qsizetype removed, qsizetype in
 void VisibleRun::LayOut(qsizetype from, qsizetype end) {
     const bool preeditHere = !preedit_->text.isEmpty() && cursor_ >= from && cursor_ <= end;
     if (from == runStart_ && end == runEnd_ && laidRevision_ == revision_ && laidFont_ == font_ &&
-        !preeditHere && laidPreedit_.isEmpty()) {
+        laidDirection_ == direction_ && !preeditHere && laidPreedit_.isEmpty()) {
         return;
     }
     runStart_ = from;
     runEnd_ = end;
     laidRevision_ = revision_;
     laidFont_ = font_;
+    laidDirection_ = direction_;
     laidCursor_ = cursor_;
     laidPreedit_ = preeditHere ? preedit_->text : QString();
 
     const QString shown = Displayed(QStringView(*text_).mid(from, end - from));
-    charactersLaidOut += shown.size() + laidPreedit_.size();
     layout_.clearLayout();
     layout_.setFont(font_);
     layout_.setCacheEnabled(true);
     layout_.setText(shown);
     QTextOption option = layout_.textOption();
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction_);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout_.setTextOption(option);
     if (preeditHere) {
@@ -157,7 +151,9 @@ void VisibleRun::PlaceAt(qsizetype pos, int rightX) {
 }
 
 void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor, int width,
-                        const QFont& font, const Preedit& preedit) {
+                        const QFont& font, const Preedit& preedit, Qt::LayoutDirection direction) {
+    direction_ = direction;
+    const bool rightToLeft = direction == Qt::RightToLeft;
     text_ = &text;
     revision_ = revision;
     cursor_ = std::clamp<qsizetype>(cursor, 0, text.size());
@@ -166,12 +162,12 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
     width = std::max(width, 1);
     const qsizetype size = text.size();
 
-    origin_ = CharacterStart(text, std::min(origin_, size));
+    origin_ = rightToLeft ? 0 : CharacterStart(text, std::min(origin_, size));
     if (cursor_ < origin_) {
         origin_ = CharacterStart(text, cursor_);
         hscroll_ = 0;
     }
-    if (cursor_ - origin_ > farCaret) {
+    if (cursor_ - origin_ > farCaret && !rightToLeft) {
         PlaceAt(cursor_, width - 1);
     }
     Build(origin_, cursor_, hscroll_ + width);
@@ -179,7 +175,7 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
     const bool reachesEnd = runEnd_ == size;
     const int widthUsed = RunWidth() + 1;
     if (origin_ == 0 && reachesEnd && widthUsed <= width) {
-        hscroll_ = 0; // the text fits
+        hscroll_ = rightToLeft ? widthUsed - width + 1 : 0; // the text fits
     } else if (cx - hscroll_ >= width) {
         hscroll_ = cx - width + 1; // the caret at the right edge
     } else if (cx - hscroll_ < 0 && !(reachesEnd && hscroll_ >= widthUsed)) {
@@ -198,7 +194,7 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
     if (layout_.lineCount() > 0) {
         const qsizetype hidden =
             layout_.lineAt(0).xToCursor(hscroll_, QTextLine::CursorOnCharacter);
-        if (hidden > hiddenPrefix && laidPreedit_.isEmpty()) {
+        if (hidden > hiddenPrefix && laidPreedit_.isEmpty() && !rightToLeft) {
             const qsizetype start = CharacterStart(text, origin_ + hidden);
             hscroll_ -= XInRun(start);
             origin_ = start;
@@ -217,9 +213,32 @@ int VisibleRun::CursorX(qsizetype pos) const {
     return XInRun(pos) - hscroll_;
 }
 
+qsizetype VisibleRun::PositionLeftOfRun(int missing) const {
+    // Lays out the characters before the run, more of them until they are wide enough.
+    for (qsizetype count = 64;; count *= 2) {
+        const qsizetype from = CharacterStart(*text_, std::max<qsizetype>(0, runStart_ - count));
+        QTextLayout before(Displayed(QStringView(*text_).mid(from, runStart_ - from)), font_);
+        QTextOption option = before.textOption();
+        option.setTextDirection(direction_);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        before.setTextOption(option);
+        before.beginLayout();
+        const QTextLine line = before.createLine();
+        before.endLayout();
+        const int width = qRound(line.naturalTextWidth());
+        if (width >= missing || from == 0 || count >= longestRun) {
+            return from +
+                   line.xToCursor(std::max(0, width - missing), QTextLine::CursorBetweenCharacters);
+        }
+    }
+}
+
 qsizetype VisibleRun::PositionAt(int x) const {
     if (layout_.lineCount() == 0) {
         return runStart_;
+    }
+    if (x + hscroll_ < 0 && runStart_ > 0 && laidPreedit_.isEmpty()) {
+        return PositionLeftOfRun(-(x + hscroll_)); // left of what is laid out
     }
     const QTextLine line = layout_.lineAt(0);
     qsizetype at = line.xToCursor(x + hscroll_, QTextLine::CursorBetweenCharacters);

@@ -14,7 +14,9 @@ namespace forms {
 // scrolling follows a classic edit box: a text that fits starts at the left edge; a caret
 // that leaves the box on the right scrolls it to the right edge, one that leaves on the left
 // to the left edge; and when the text's end would come left of the right edge, the text is
-// aligned with its end there.
+// aligned with its end there. A right-to-left text (one whose first letter with a direction is
+// written right to left) is laid out right to left and, when it fits, aligned right; it is
+// laid out from its start, however long.
 class VisibleRun {
 public:
     // The text being composed by an input method, shown at the caret.
@@ -27,7 +29,7 @@ public:
     // Scrolls for the caret at cursor in a box width pixels wide and lays out what shows.
     // revision tells whether the text changed since the last call (any new value does).
     void Update(const QString& text, quint64 revision, qsizetype cursor, int width,
-                const QFont& font, const Preedit& preedit);
+                const QFont& font, const Preedit& preedit, Qt::LayoutDirection direction);
     // After a change at position that replaced removed characters by inserted ones: the
     // first character shown stays the same character where it can.
     void TextChanged(qsizetype position, qsizetype removed, qsizetype inserted);
@@ -42,18 +44,16 @@ public:
     // The x of a caret position (of the text, at the caret with the composed text's own
     // caret), in box coordinates; positions outside the run lie beyond the box's edges.
     int CursorX(qsizetype pos) const;
-    // The caret position nearest to x (box coordinates).
+    // The caret position nearest to x (box coordinates), also left of the run laid out.
     qsizetype PositionAt(int x) const;
-
-    // How many characters have been laid out by every run since the program started: a
-    // measure of the work done, for tests.
-    static qsizetype CharactersLaidOut();
 
 private:
     void Build(qsizetype from, qsizetype through, int minWidth);
     void LayOut(qsizetype from, qsizetype end);
     int RunWidth() const;
     int XInRun(qsizetype pos) const; // from the run's start
+    // The caret position missing pixels left of the run's start.
+    qsizetype PositionLeftOfRun(int missing) const;
     // Puts the run's start and the scrolling so that pos comes at x rightX of the box.
     void PlaceAt(qsizetype pos, int rightX);
 
@@ -62,6 +62,7 @@ private:
     qsizetype cursor_ = 0;
     const Preedit* preedit_ = nullptr;
     QFont font_;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
 
     QTextLayout layout_;
     qsizetype origin_ = 0; // the first character laid out
@@ -73,6 +74,7 @@ private:
     qsizetype laidCursor_ = -1;
     QString laidPreedit_;
     QFont laidFont_;
+    Qt::LayoutDirection laidDirection_ = Qt::LeftToRight;
     quint64 revision_ = 0;
 };
 

@@ -2,14 +2,17 @@
 // work per repaint does not grow with its text, it keeps the caret in view, and the mouse,
 // the context menu, input methods and assistive technology reach it.
 #include "lineedit/SingleLineEdit.h"
+#include "LayoutCount.h"
 #include "tests/TestNames.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -83,6 +86,8 @@ const LookCase lookCases[] = {
      [](QLineEdit& e) { e.setCursorPosition(20); }, [](SingleLineEdit& e) { e.setCursorPosition(20); }},
     {"a wide text whose end is deleted while scrolled", digits60,
      [](QLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }, [](SingleLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }},
+    {"right to left text, aligned right", QStringLiteral("שלום 12 עולם"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"right to left text wider than the box", QStringLiteral("שלום עולם ") + digits60, [](QLineEdit& e) { e.setCursorPosition(3); }, [](SingleLineEdit& e) { e.setCursorPosition(3); }},
     {"control characters show as spaces", QStringLiteral("1\t2\n3\x01" "4"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
 };
 // clang-format on
@@ -124,7 +129,7 @@ qsizetype WorkForTextOf(qsizetype length) {
     SingleLineEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     edit.grab();
-    const qsizetype before = forms::VisibleRun::CharactersLaidOut();
+    const qsizetype before = lineedit_test::CharactersLaidOut();
     edit.setText(QString(length, QLatin1Char('7')));
     edit.grab();
     edit.setCursorPosition(0);
@@ -135,7 +140,7 @@ qsizetype WorkForTextOf(qsizetype length) {
     edit.grab();
     edit.insert(QStringLiteral("9"));
     edit.grab();
-    return forms::VisibleRun::CharactersLaidOut() - before;
+    return lineedit_test::CharactersLaidOut() - before;
 }
 
 TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersAsForThousands) {
@@ -146,13 +151,52 @@ TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersA
     EXPECT_LT(millions, 100'000);
 }
 
-TEST(SingleLineEditWork, SettingTextLaysOutNothingUntilItIsPainted) {
+TEST(SingleLineEditWork, SettingAHugeTextLaysOutOnlyWhatShows) {
     SingleLineEdit edit;
-    const qsizetype before = forms::VisibleRun::CharactersLaidOut();
+    edit.resize(146, 21);
+    const qsizetype before = lineedit_test::CharactersLaidOut();
     edit.setText(QString(1'000'000, QLatin1Char('7')));
     edit.selectAll();
     (void)edit.text();
-    EXPECT_EQ(forms::VisibleRun::CharactersLaidOut(), before);
+    EXPECT_LT(lineedit_test::CharactersLaidOut() - before, 1'000);
+}
+
+// Records the parts of the box each paint covers.
+class PaintWatchedEdit : public SingleLineEdit {
+public:
+    QList<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.append(event->rect());
+        SingleLineEdit::paintEvent(event);
+    }
+};
+
+TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing) {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(40);
+    PaintWatchedEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    // One character followed by marks that all join it: the costliest text to lay out.
+    edit.setText(QStringLiteral("1") + QString(100'000, QChar(0x0301)));
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.activateWindow();
+    edit.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit.painted.isEmpty(); }));
+    QTest::qWait(1); // the paints of showing and focusing are done
+    edit.painted.clear();
+    const qsizetype before = lineedit_test::CharactersLaidOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.painted.size() >= 4; }, 5000));
+    EXPECT_EQ(lineedit_test::CharactersLaidOut(), before);
+    const QRect caret = edit.cursorRect();
+    for (const QRect& rect : std::as_const(edit.painted)) {
+        EXPECT_TRUE(caret.contains(rect)) << "painted " << rect.x() << "," << rect.y() << " "
+                                          << rect.width() << "x" << rect.height();
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 TEST(SingleLineEditScrolling, TheCaretStaysInViewAnywhereInAHugeText) {
@@ -286,6 +330,49 @@ TEST(SingleLineEditAccessibility, IsEditableTextReadAndWrittenThroughItsInterfac
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("100"));
     accessible->textInterface()->setSelection(0, 1, 3);
     EXPECT_EQ(edit.selectedText(), QStringLiteral("00"));
+}
+
+TEST(SingleLineEditAccessibility, EditsFromAssistiveTechnologyAreEditsLikeTypedOnes) {
+    SingleLineEdit edit;
+    edit.setText(QStringLiteral("1234"));
+    QStringList edited;
+    QObject::connect(&edit, &SingleLineEdit::textEdited,
+                     [&](const QString& text) { edited.append(text); });
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(&edit)->editableTextInterface();
+    editable->insertText(1, QStringLiteral("99"));
+    EXPECT_EQ(edit.text(), QStringLiteral("199234"));
+    EXPECT_EQ(edit.cursorPosition(), 3); // after what was inserted, not at the end
+    editable->deleteText(0, 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("99234"));
+    editable->replaceText(0, 2, QStringLiteral("5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("5234"));
+    EXPECT_EQ(edited.size(), 3);
+    edit.undo();
+    edit.undo();
+    EXPECT_EQ(edit.text(), QStringLiteral("199234")); // the history is kept, step by step
+    edit.setReadOnly(true);
+    editable->insertText(0, QStringLiteral("7"));
+    editable->deleteText(0, 2);
+    EXPECT_EQ(edit.text(), QStringLiteral("199234"));
+}
+
+TEST(SingleLineEditMenu, ShowsOnlyShortcutsThatWorkInAnyBoxAndNoPasteOfNothing) {
+    QGuiApplication::clipboard()->setText(QString());
+    SingleLineEdit edit;
+    edit.setText(QStringLiteral("12"));
+    edit.selectAll();
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        const QString shortcut = action->text().section(QLatin1Char('\t'), 1);
+        EXPECT_TRUE(shortcut.isEmpty() || shortcut.contains(QStringLiteral("Ins")) ||
+                    shortcut.contains(QStringLiteral("Del")))
+            << action->text().toStdString();
+    }
+    EXPECT_FALSE(MenuAction(menu.get(), "&Paste")->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    menu.reset(edit.createStandardContextMenu());
+    EXPECT_TRUE(MenuAction(menu.get(), "&Paste")->isEnabled());
 }
 
 } // namespace

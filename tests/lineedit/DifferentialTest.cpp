@@ -1,0 +1,551 @@
+// The edit control against the toolkit's line edit: the same scripted interactions on a bare
+// SingleLineEdit and on a QLineEdit, compared after every step (text, caret, selection, undo
+// and redo, the signals in their order, the clipboard and the primary selection, what
+// assistive technology reads and is told). Every difference kept is in the table of kept
+// differences below, with its reason.
+#include "BoxProbe.h"
+#include "tests/TestNames.h"
+
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace lineedit_test {
+namespace {
+
+// ---- Scripts ------------------------------------------------------------------------
+
+struct Scene {
+    Box& box;
+    Box& other;
+    QStringList* observed;
+};
+
+struct Step {
+    QString what;
+    std::function<void(Scene&)> run;
+};
+
+Step Key(const char* what, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    return {QString::fromUtf8(what),
+            [=](Scene& s) { QTest::keyClick(s.box.Widget(), key, modifiers); }};
+}
+
+Step Typing(const QString& text) {
+    return {QStringLiteral("type ") + text,
+            [=](Scene& s) { QTest::keyClicks(s.box.Widget(), text); }};
+}
+
+Step Call(const char* what, std::function<void(Box&)> call) {
+    return {QString::fromUtf8(what), [=](Scene& s) { call(s.box); }};
+}
+
+Step SetClipboard(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard) {
+    return {QStringLiteral("clipboard holds ") + text,
+            [=](Scene&) { QGuiApplication::clipboard()->setText(text, mode); }};
+}
+
+Step Press(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = {}) {
+    return {QString::fromUtf8(what),
+            [=](Scene& s) { QTest::mousePress(s.box.Widget(), button, modifiers, at); }};
+}
+
+Step MoveTo(const char* what, QPoint at) {
+    return {QString::fromUtf8(what), [=](Scene& s) { QTest::mouseMove(s.box.Widget(), at); }};
+}
+
+Step Release(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    return {QString::fromUtf8(what),
+            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, {}, at); }};
+}
+
+Step Click(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    return {QString::fromUtf8(what),
+            [=](Scene& s) { QTest::mouseClick(s.box.Widget(), button, {}, at); }};
+}
+
+Step DoubleClick(const char* what, QPoint at) {
+    return {QString::fromUtf8(what),
+            [=](Scene& s) { QTest::mouseDClick(s.box.Widget(), Qt::LeftButton, {}, at); }};
+}
+
+// Text dropped at a point, as it comes from another program.
+Step Drop(const char* what, QPoint at, const QString& text, bool onOther = false) {
+    return {
+        QString::fromUtf8(what), [=](Scene& s) {
+            QWidget* target = onOther ? s.other.Widget() : s.box.Widget();
+            QMimeData data;
+            data.setText(text);
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &move);
+            s.observed->append(
+                QStringLiteral("drop %1").arg(move.isAccepted() ? "accepted" : "refused"));
+            if (move.isAccepted()) {
+                QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, {});
+                QCoreApplication::sendEvent(target, &drop);
+                s.observed->append(
+                    QStringLiteral("dropped %1").arg(drop.isAccepted() ? "accepted" : "refused"));
+                if (onOther) {
+                    s.observed->append(QStringLiteral("other box: ") + s.other.Text());
+                }
+            }
+        }};
+}
+
+// The entries of the context menu as they read without shortcuts, with their enabled state
+// and how assistive technology sees the menu; then, if asked, triggers one entry.
+Step Menu(const char* what, const char* trigger = nullptr) {
+    return {
+        QString::fromUtf8(what), [=](Scene& s) {
+            std::unique_ptr<QMenu> menu(s.box.ContextMenu());
+            QStringList entries;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->menu() != nullptr) {
+                    continue; // the toolkit's control character submenu
+                }
+                const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+                entries.append(action->isSeparator() ? QStringLiteral("|")
+                                                     : text + (action->isEnabled() ? "+" : "-"));
+                if (trigger != nullptr &&
+                    text == QCoreApplication::translate("QLineEdit", trigger)) {
+                    chosen = action;
+                }
+            }
+            while (!entries.isEmpty() && entries.last() == QStringLiteral("|")) {
+                entries.removeLast();
+            }
+            s.observed->append(QStringLiteral("menu ") + entries.join(QLatin1Char(' ')));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu.get());
+            s.observed->append(
+                QStringLiteral("menu role %1").arg(accessible ? accessible->role() : -1));
+            if (trigger != nullptr) {
+                ASSERT_NE(chosen, nullptr) << trigger;
+                chosen->trigger();
+            }
+        }};
+}
+
+QAccessibleEditableTextInterface* Editable(Box& box) {
+    return QAccessible::queryAccessibleInterface(box.Widget())->editableTextInterface();
+}
+
+Step AccessibleInsert(int offset, const QString& text) {
+    return {QStringLiteral("assistive technology inserts at %1").arg(offset),
+            [=](Scene& s) { Editable(s.box)->insertText(offset, text); }};
+}
+
+Step AccessibleDelete(int start, int end) {
+    return {QStringLiteral("assistive technology deletes %1-%2").arg(start).arg(end),
+            [=](Scene& s) { Editable(s.box)->deleteText(start, end); }};
+}
+
+Step AccessibleReplace(int start, int end, const QString& text) {
+    return {QStringLiteral("assistive technology replaces %1-%2").arg(start).arg(end),
+            [=](Scene& s) { Editable(s.box)->replaceText(start, end, text); }};
+}
+
+Step AccessibleSetValue(const QString& text) {
+    return {QStringLiteral("assistive technology sets the value"), [=](Scene& s) {
+                QAccessible::queryAccessibleInterface(s.box.Widget())
+                    ->setText(QAccessible::Value, text);
+            }};
+}
+
+Step AccessibleSelect(int start, int end) {
+    return {QStringLiteral("assistive technology selects %1-%2").arg(start).arg(end),
+            [=](Scene& s) {
+                QAccessible::queryAccessibleInterface(s.box.Widget())
+                    ->textInterface()
+                    ->setSelection(0, start, end);
+            }};
+}
+
+// Input method events, in the coordinates the box itself reported to the input method.
+int ImCursor(Box& box) {
+    return box.Widget()->inputMethodQuery(Qt::ImCursorPosition).toInt();
+}
+
+Step Preedit(const QString& text) {
+    return {QStringLiteral("input method composes ") + text, [=](Scene& s) {
+                QInputMethodEvent event(
+                    text, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor,
+                                                        static_cast<int>(text.size()), 1)});
+                QCoreApplication::sendEvent(s.box.Widget(), &event);
+            }};
+}
+
+Step Commit(const QString& text, int replaceFrom = 0, int replaceLength = 0) {
+    return {QStringLiteral("input method commits ") + text, [=](Scene& s) {
+                QInputMethodEvent event;
+                event.setCommitString(text, replaceFrom, replaceLength);
+                QCoreApplication::sendEvent(s.box.Widget(), &event);
+            }};
+}
+
+// An input method's selection of the characters [caret + from, caret + to).
+Step ImSelect(int from, int to) {
+    return {QStringLiteral("input method selects %1 to %2 from the caret").arg(from).arg(to),
+            [=](Scene& s) {
+                const int caret = ImCursor(s.box);
+                QInputMethodEvent event(QString(),
+                                        {QInputMethodEvent::Attribute(QInputMethodEvent::Selection,
+                                                                      caret + from, to - from)});
+                QCoreApplication::sendEvent(s.box.Widget(), &event);
+            }};
+}
+
+struct Script {
+    const char* what;
+    std::vector<Step> steps;
+};
+
+// Points inside the box, above, below and beside it (the box is 146 by 21 pixels).
+const QPoint nearStart(6, 10);
+const QPoint middle(40, 10);
+const QPoint further(70, 10);
+const QPoint above(40, -30);
+const QPoint below(40, 60);
+const QPoint leftOf(-40, 10);
+const QPoint rightOf(200, 10);
+
+const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+// Moves and edits by keyboard, run on every sample text.
+std::vector<Step> KeyboardTour() {
+    return {Key("Home", Qt::Key_Home),
+            Key("Right", Qt::Key_Right),
+            Key("Right", Qt::Key_Right),
+            Key("Shift+Right", Qt::Key_Right, shift),
+            Key("Shift+Right", Qt::Key_Right, shift),
+            Key("Left collapses", Qt::Key_Left),
+            Key("Ctrl+Right", Qt::Key_Right, ctrl),
+            Key("Ctrl+Shift+Right", Qt::Key_Right, ctrlShift),
+            Key("Ctrl+Left", Qt::Key_Left, ctrl),
+            Key("Ctrl+Shift+Left", Qt::Key_Left, ctrlShift),
+            Key("End", Qt::Key_End),
+            Key("Shift+Left", Qt::Key_Left, shift),
+            Key("Shift+Home", Qt::Key_Home, shift),
+            Key("Shift+End", Qt::Key_End, shift),
+            Key("Left", Qt::Key_Left),
+            Key("Backspace", Qt::Key_Backspace),
+            Key("Backspace", Qt::Key_Backspace),
+            Key("Home", Qt::Key_Home),
+            Key("Delete", Qt::Key_Delete),
+            Key("Delete", Qt::Key_Delete),
+            Key("Shift+End", Qt::Key_End, shift),
+            Key("Ctrl+Insert", Qt::Key_Insert, ctrl),
+            Key("Shift+Delete", Qt::Key_Delete, shift),
+            Key("Shift+Insert", Qt::Key_Insert, shift),
+            Key("Shift+Insert again", Qt::Key_Insert, shift),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl),
+            Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift),
+            Key("Ctrl+A", Qt::Key_A, ctrl),
+            Key("Right", Qt::Key_Right),
+            Key("Ctrl+Backspace", Qt::Key_Backspace, ctrl),
+            Key("Ctrl+Delete", Qt::Key_Delete, ctrl)};
+}
+
+const Script scripts[] = {
+    {"typing and undo",
+     {Typing(QStringLiteral("12")), Key("Left", Qt::Key_Left), Typing(QStringLiteral("-5")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+Y", Qt::Key_Y, ctrl)}},
+    {"backspaces and deletes in a row are one undo step",
+     {Key("Backspace", Qt::Key_Backspace), Key("Backspace", Qt::Key_Backspace),
+      Key("Home", Qt::Key_Home), Key("Delete", Qt::Key_Delete), Key("Delete", Qt::Key_Delete),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"backspace and delete with a selection",
+     {Key("Home", Qt::Key_Home), Key("Shift+Right", Qt::Key_Right, shift),
+      Key("Backspace", Qt::Key_Backspace), Key("Shift+End", Qt::Key_End, shift),
+      Key("Delete", Qt::Key_Delete), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"clipboard keys",
+     {SetClipboard(QStringLiteral("77")), Key("Shift+Home", Qt::Key_Home, shift),
+      Key("Ctrl+Insert", Qt::Key_Insert, ctrl), Key("Shift+Delete", Qt::Key_Delete, shift),
+      Key("Shift+Insert", Qt::Key_Insert, shift),
+      SetClipboard(QStringLiteral("8"), QClipboard::Selection),
+      Key("Ctrl+Shift+Insert", Qt::Key_Insert, ctrlShift), Key("Ctrl+V", Qt::Key_V, ctrl),
+      Key("Ctrl+C with nothing selected", Qt::Key_C, ctrl),
+      Key("Ctrl+X with nothing selected", Qt::Key_X, ctrl)}},
+    {"the public edits",
+     {Call("cursorWordBackward", [](Box& b) { b.CursorWordBackward(false); }),
+      Call("backspace", [](Box& b) { b.Backspace(); }),
+      Call("backspace", [](Box& b) { b.Backspace(); }), Call("del", [](Box& b) { b.Del(); }),
+      Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }),
+      Call("undo", [](Box& b) { b.Undo(); }), Call("redo", [](Box& b) { b.Redo(); }),
+      Call("select", [](Box& b) { b.SetSelection(1, 2); }), Call("cut", [](Box& b) { b.Cut(); }),
+      Call("paste", [](Box& b) { b.Paste(); }), Call("copy", [](Box& b) { b.Copy(); }),
+      Call("setText", [](Box& b) { b.SetText(QStringLiteral("5")); }),
+      Call("undo after setText", [](Box& b) { b.Undo(); })}},
+    {"a read-only box",
+     {Call("set read-only", [](Box& b) { b.SetReadOnly(true); }),
+      SetClipboard(QStringLiteral("4")),
+      Typing(QStringLiteral("1")),
+      Key("Backspace", Qt::Key_Backspace),
+      Key("Home", Qt::Key_Home),
+      Key("Delete", Qt::Key_Delete),
+      Key("Shift+End", Qt::Key_End, shift),
+      Key("Shift+Delete", Qt::Key_Delete, shift),
+      Key("Shift+Insert", Qt::Key_Insert, shift),
+      Key("Ctrl+Insert", Qt::Key_Insert, ctrl),
+      Call("backspace", [](Box& b) { b.Backspace(); }),
+      Call("del", [](Box& b) { b.Del(); }),
+      Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }),
+      Call("cut", [](Box& b) { b.Cut(); }),
+      Call("paste", [](Box& b) { b.Paste(); }),
+      Menu("the menu"),
+      AccessibleInsert(0, QStringLiteral("5")),
+      AccessibleDelete(0, 1),
+      AccessibleReplace(0, 1, QStringLiteral("5")),
+      Preedit(QStringLiteral("拼")),
+      Commit(QStringLiteral("拼音")),
+      Drop("a drop", middle, QStringLiteral("33"))}},
+    {"mouse clicks and drags",
+     {Click("a click", middle), Press("a press", nearStart), MoveTo("a drag", further),
+      MoveTo("past the right edge", rightOf), MoveTo("past the left edge", leftOf),
+      MoveTo("above the box", above), MoveTo("below the box", below),
+      Release("released below", below), Press("a shift+press", middle, Qt::LeftButton, shift),
+      Release("released", middle), DoubleClick("a double click", middle),
+      Click("a third click", middle), Click("a click after a while", further)}},
+    {"a drag above the box selects to the start",
+     {Key("End", Qt::Key_End), Press("a press", further), MoveTo("above the box", above),
+      Release("released", above)}},
+    {"a press inside the selection and a drag",
+     {Key("Ctrl+A", Qt::Key_A, ctrl), Press("a press in the selection", middle),
+      MoveTo("a drag", further), Release("released", further)}},
+    {"middle click pastes the primary selection",
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection),
+      Click("a middle click", middle, Qt::MiddleButton), Key("Shift+Home", Qt::Key_Home, shift),
+      Click("a middle click in the selection", nearStart, Qt::MiddleButton)}},
+    {"drops from another program",
+     {Drop("a drop", middle, QStringLiteral("33")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Shift+Home", Qt::Key_Home, shift),
+      Drop("a drop onto the selection", nearStart, QStringLiteral("x y")),
+      Drop("a drop onto the other box", middle, QStringLiteral("7"), true)}},
+    {"the context menu",
+     {SetClipboard(QString()), Menu("the menu with an empty clipboard"),
+      SetClipboard(QStringLiteral("5")), Menu("Select All", "Select All"), Menu("Copy", "&Copy"),
+      Menu("Cut", "Cu&t"), Menu("Undo", "&Undo"), Menu("Redo", "&Redo"), Key("Home", Qt::Key_Home),
+      Menu("Paste", "&Paste"), Key("Shift+Home", Qt::Key_Home, shift), Menu("Delete", "Delete"),
+      Menu("the menu after all")}},
+    {"input methods at the start",
+     {Key("Home", Qt::Key_Home), Preedit(QStringLiteral("s")), Preedit(QStringLiteral("she")),
+      Commit(QStringLiteral("摄")), Commit(QStringLiteral("氏"), -1, 1), ImSelect(-2, 0),
+      Commit(QStringLiteral("x")), ImSelect(0, 2), Preedit(QStringLiteral("y"))}},
+    {"assistive technology edits",
+     {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2),
+      AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), AccessibleSetValue(QStringLiteral("12")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+};
+
+const std::vector<Step> pastTheThousandth = {
+    Call("caret at 1500", [](Box& b) { b.SetCursor(1500); }),
+    Preedit(QStringLiteral("ni")),
+    Commit(QStringLiteral("你")),
+    ImSelect(-3, 0),
+    Commit(QStringLiteral("z")),
+    ImSelect(2, 5),
+    Commit(QStringLiteral("w"), -2, 1)};
+
+struct Sample {
+    const char* what;
+    QString text;
+};
+
+QString LongText(qsizetype length) {
+    QString text;
+    text.reserve(length);
+    while (text.size() < length) {
+        text += QStringLiteral("12345 678.9 -0 ");
+    }
+    text.truncate(length);
+    return text;
+}
+
+const Sample samples[] = {
+    {"digits and signs", QStringLiteral("-12.5e+3 45,6")},
+    {"Chinese", QStringLiteral("摄氏温度 三十六度")},
+    {"emoji", QStringLiteral("1😀👍🏽 2👨‍👩‍👧 x")},
+    {"flags", QStringLiteral("🇩🇪🇫🇷 12 🇯🇵")},
+    {"combining marks", QStringLiteral("e\u0301a\u0308 o\u0302\u0323 12")},
+    {"right to left", QStringLiteral("שלום עולם 12 אב")},
+    {"a megabyte", LongText(1 << 20)},
+};
+
+struct Case {
+    std::string name;
+    QString text;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const Sample& sample : samples) {
+        cases.push_back(
+            {std::string("keyboard tour on ") + sample.what, sample.text, KeyboardTour()});
+        for (const Script& script : scripts) {
+            cases.push_back(
+                {std::string(script.what) + " on " + sample.what, sample.text, script.steps});
+        }
+    }
+    cases.push_back(
+        {"input methods past the thousandth character", LongText(3000), pastTheThousandth});
+    return cases;
+}
+
+// Runs a script on a box of one kind in a window of its own and reads it after each step.
+std::vector<BoxState> RunScript(std::unique_ptr<Box> (*make)(QWidget*), const Case& c) {
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    }
+    QWidget window;
+    window.resize(400, 60);
+    std::unique_ptr<Box> box = make(&window);
+    std::unique_ptr<Box> other = make(&window);
+    box->Widget()->setGeometry(10, 10, 146, 21);
+    other->Widget()->setGeometry(200, 10, 146, 21);
+    other->SetText(QStringLiteral("0"));
+    box->SetText(c.text);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->Widget()->setFocus(Qt::OtherFocusReason);
+    QStringList observed;
+    RecordSignals(*box, &observed);
+    AccessibleEventRecorder events(box->Widget());
+    std::vector<BoxState> states;
+    Scene scene{*box, *other, &observed};
+    for (const Step& step : c.steps) {
+        step.run(scene);
+        QCoreApplication::processEvents(); // painted, as a user sees it before the next step
+        states.push_back(Read(*box, &observed, events));
+    }
+    // Past the double click time, so that the next script's first click is a click.
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    return states;
+}
+
+// ---- Kept differences -----------------------------------------------------------------
+//
+// Each difference from the toolkit's line edit that is kept, with its reason; a difference
+// after a step that none of these explains fails the script. Some also end the comparison of
+// their script: the two boxes no longer hold the same history after them.
+//
+// Two more, outside the steps:
+// - No length limit: a box takes a paste of megabytes. The toolkit's box is given no limit
+//   either for the comparison (its own default is 32,767 characters).
+// - The context menu's entries show no Ctrl+letter shortcut (only Shift+Del, Ctrl+Ins and
+//   Shift+Ins, which work in any box): the value boxes discard Ctrl+Z, Ctrl+Shift+Z, Ctrl+X,
+//   Ctrl+C, Ctrl+V and Ctrl+A, and a menu shows only what works. Menus are compared without
+//   their shortcuts.
+// Neither box starts a drag of its selected text (the toolkit's default): a press in the
+// selection and a move select anew in both.
+
+struct KeptDifference {
+    const char* what;
+    const char* reason;
+    // Whether this explains the difference between the two boxes after the step.
+    std::function<bool(const Step&, const BoxState& toolkit, const BoxState& ours)> explains;
+    bool endsScript;
+};
+
+bool StepIs(const Step& step, const char* start) {
+    return step.what.startsWith(QString::fromUtf8(start));
+}
+
+BoxState WithoutAccessibleEvents(BoxState state) {
+    state.accessibleEvents.clear();
+    return state;
+}
+
+const KeptDifference keptDifferences[] = {
+    {"Edits by assistive technology (insert, delete, replace, set the value)",
+     "asked for: they are edits like typed ones, undone step by step, the caret after the "
+     "inserted text, refused by a read-only box; the toolkit replaces its whole text, losing the "
+     "undo history, putting the caret at the end, read-only or not",
+     [](const Step& step, const BoxState&, const BoxState&) {
+         return StepIs(step, "assistive technology inserts") ||
+                StepIs(step, "assistive technology deletes") ||
+                StepIs(step, "assistive technology replaces") ||
+                StepIs(step, "assistive technology sets");
+     },
+     true},
+    {"A character of several UTF-16 units (a pair, a letter with its marks, a flag) removed",
+     "told to assistive technology as one removal of the whole character; the toolkit tells of "
+     "one removal per unit or code point, halves of pairs among them",
+     [](const Step&, const BoxState& toolkit, const BoxState& ours) {
+         const auto removals = [](const BoxState& state) {
+             return state.accessibleEvents.filter(QStringLiteral("removed")).size();
+         };
+         return WithoutAccessibleEvents(toolkit) == WithoutAccessibleEvents(ours) &&
+                removals(toolkit) > removals(ours) && removals(ours) > 0;
+     },
+     false},
+    {"The caret after a redo",
+     "where the redone edit ends; the toolkit can leave it past the end of the text",
+     [](const Step& step, const BoxState& toolkit, const BoxState&) {
+         return (StepIs(step, "Ctrl+Shift+Z") || StepIs(step, "Redo")) &&
+                toolkit.cursor > toolkit.text.size();
+     },
+     true},
+};
+
+class DifferentialTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DifferentialTest, BehavesAsTheToolkitsLineEditAfterEveryStep) {
+    const Case& c = GetParam();
+    const std::vector<BoxState> expected = RunScript(MakeToolkitBox, c);
+    const std::vector<BoxState> seen = RunScript(MakeOurBox, c);
+    ASSERT_EQ(expected.size(), seen.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] == seen[i]) {
+            continue;
+        }
+        const KeptDifference* kept = nullptr;
+        for (const KeptDifference& difference : keptDifferences) {
+            if (difference.explains(c.steps[i], expected[i], seen[i])) {
+                kept = &difference;
+                break;
+            }
+        }
+        if (kept == nullptr) {
+            ADD_FAILURE() << "after step " << i + 1 << " (" << c.steps[i].what.toStdString()
+                          << ")\n QLineEdit: " << Describe(expected[i])
+                          << "\n ours:      " << Describe(seen[i]);
+            return; // the steps after the first difference differ because of it
+        }
+        if (kept->endsScript) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DifferentialTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return quindrel::testnames::ProseName(info.param.name);
+                         });
+
+} // namespace
+} // namespace lineedit_test
