@@ -19,11 +19,11 @@ pixel() {
 }
 # How many pixels of a crop (WxH+X+Y) have the colour r,g,b.
 count_colour() { # file geometry r,g,b
-    convert "$1" -crop "$2" +repage -depth 8 txt:- | grep -c "($3)" || true
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- | grep -c "($3)" || true
 }
 # The longest run of pixels of the colour r,g,b in any row of a crop.
 longest_run() { # file geometry r,g,b
-    convert "$1" -crop "$2" +repage -depth 8 txt:- |
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
         awk -v want="($3)" -F'[,:]' 'NR > 1 {
             if ($2 != row) { row = $2; n = 0 }
             if (index($0, want) > 0) { n++; if (n > best) best = n } else n = 0
@@ -33,7 +33,7 @@ longest_run() { # file geometry r,g,b
 # "legible" when some pixel of a crop stands out from white by 4.5 : 1 or more (contrast of
 # relative luminances as the accessibility guidelines define it), else the best ratio.
 best_contrast_on_white() { # file geometry
-    convert "$1" -crop "$2" +repage -depth 8 txt:- |
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
         awk -F'[(),]' 'function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
             NR > 1 { l = 0.2126 * lin($3) + 0.7152 * lin($4) + 0.0722 * lin($5)
                      r = 1.05 / (l + 0.05); if (r > best) best = r }
