@@ -146,4 +146,18 @@ TEST(FollowingTheDesktop, AFormReadOnADarkDesktopHasItsFace) {
     EXPECT_EQ(form.Color(), QColor(212, 208, 200));
 }
 
+TEST(FollowingTheDesktop, AThemeChangeReadsThePlatformThemesPaletteAfresh) {
+    forms::ApplyClassicLook();
+    forms::TForm form;
+    form.show();
+    SetDesktopPalette(DarkPalette());
+    ASSERT_EQ(form.grab().toImage().pixelColor(2, 2), QColor(48, 48, 48));
+    // The headless platform's theme is light: told that the theme changed, the window goes
+    // back to the classic scheme.
+    QEvent themeChange(QEvent::ThemeChange);
+    QApplication::sendEvent(&form, &themeChange);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.grab().toImage().pixelColor(2, 2), QColor(212, 208, 200));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(212, 208, 200));
+}
 } // namespace
