@@ -1,5 +1,6 @@
 #include "ClassicLook.h"
 
+#include "ColorContrast.h"
 #include "DesktopColors.h"
 #include "SystemColorFollower.h"
 
@@ -15,7 +16,9 @@ QPalette SchemePalette(const SystemColorScheme& scheme) {
                      scheme.btnShadow, scheme.windowText, scheme.btnHighlight, scheme.window,
                      scheme.btnFace);
     palette.setColor(QPalette::WindowText, scheme.windowText);
-    palette.setColor(QPalette::Text, scheme.windowText);
+    // The value boxes' text is the window text on the window colour; of a desktop whose
+    // window colour is far from its button face, it is made to stand out there too.
+    palette.setColor(QPalette::Text, LegibleTextColor(scheme.windowText, scheme.window));
     palette.setColor(QPalette::ButtonText, scheme.btnText);
     palette.setColor(QPalette::Button, scheme.btnFace);
     palette.setColor(QPalette::Light, scheme.btnHighlight);

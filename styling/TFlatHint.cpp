@@ -13,8 +13,11 @@ namespace styling {
 TFlatHint::TFlatHint(QObject* parent) : QObject(parent) {}
 
 TFlatHint::~TFlatHint() {
-    // The tracker goes first: it uses the window.
+    // The tracker goes first: it uses the window; the window then goes without telling us.
     delete tracker_;
+    if (window_ != nullptr) {
+        window_->removeEventFilter(this);
+    }
 }
 
 void TFlatHint::Loaded() {

@@ -104,6 +104,15 @@ TEST(DarkDesktopScheme, TextThatWouldNotStandOutTakesBlackOrWhite) {
     EXPECT_EQ(forms::SchemeFromDesktop(p).highlightText, QColor(0, 0, 0));
 }
 
+TEST(DarkDesktopScheme, ValueBoxTextStandsOutFromALightWindowColour) {
+    QPalette p = DarkPalette();
+    p.setColor(QPalette::Base, QColor(250, 250, 250));
+    const QPalette ours = forms::SchemePalette(forms::SchemeFromDesktop(p));
+    EXPECT_EQ(ours.color(QPalette::Base), QColor(250, 250, 250));
+    EXPECT_EQ(ours.color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(ours.color(QPalette::WindowText), QColor(240, 240, 240));
+}
+
 // The desktop's palette set on the application, as the platform theme's is, and the window
 // and an open error box repainted in it.
 void SetDesktopPalette(const QPalette& palette) {
