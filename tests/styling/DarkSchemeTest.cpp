@@ -223,7 +223,7 @@ TEST_F(DarkDesktop, HintTextStaysDarkOnTheStoredWhite) {
     hint->Tracker()->SetClock([&now] { return now; });
     w.form.move(100, 100);
     w.ShowActive();
-    QTest::mouseMove(w.button, QPoint(30, 12));
+    QTest::mouseMove(w.button, QPoint(24, 10));
     now = 500;
     hint->Tracker()->CheckTime();
     styling::TFlatHintWindow* window = hint->HintWindow();
@@ -244,6 +244,8 @@ TEST_F(DarkDesktop, HintTextStaysDarkOnTheStoredWhite) {
         }
     }
     EXPECT_GE(Contrast(darkest, Qt::white), 4.5) << "text " << Rgb(darkest);
+    // The pointer leaves the window, for the tests after this one.
+    QTest::mouseMove(w.form.ClientArea(), QPoint(5, 100));
 }
 
 TEST_F(DarkDesktop, TheWindowFollowsTheDesktopBackToTheClassicSchemeAndAgain) {
