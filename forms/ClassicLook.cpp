@@ -1,40 +1,52 @@
 #include "ClassicLook.h"
 
-#include "forms/stored/SystemColors.h"
+#include "ColorContrast.h"
+#include "DesktopColors.h"
+#include "SystemColorFollower.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace forms {
 
-QPalette ClassicPalette() {
-    QPalette palette(clBtnText, clBtnFace, clBtnHighlight, clBtnShadow, clBtnShadow, clWindowText,
-                     clBtnHighlight, clWindow, clBtnFace);
-    palette.setColor(QPalette::WindowText, clWindowText);
-    palette.setColor(QPalette::Text, clWindowText);
-    palette.setColor(QPalette::ButtonText, clBtnText);
-    palette.setColor(QPalette::Button, clBtnFace);
-    palette.setColor(QPalette::Light, clBtnHighlight);
-    palette.setColor(QPalette::Midlight, cl3DLight);
-    palette.setColor(QPalette::Mid, clBtnShadow);
-    palette.setColor(QPalette::Dark, clBtnShadow);
-    palette.setColor(QPalette::Shadow, cl3DDkShadow);
-    palette.setColor(QPalette::Highlight, clHighlight);
-    palette.setColor(QPalette::HighlightedText, clHighlightText);
-    palette.setColor(QPalette::ToolTipBase, clInfoBk);
-    palette.setColor(QPalette::ToolTipText, clInfoText);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, clGrayText);
-    palette.setColor(QPalette::Disabled, QPalette::Text, clGrayText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, clGrayText);
+QPalette SchemePalette(const SystemColorScheme& scheme) {
+    QPalette palette(scheme.btnText, scheme.btnFace, scheme.btnHighlight, scheme.btnShadow,
+                     scheme.btnShadow, scheme.windowText, scheme.btnHighlight, scheme.window,
+                     scheme.btnFace);
+    palette.setColor(QPalette::WindowText, scheme.windowText);
+    // The value boxes' text is the window text on the window colour; of a desktop whose
+    // window colour is far from its button face, it is made to stand out there too.
+    palette.setColor(QPalette::Text, LegibleTextColor(scheme.windowText, scheme.window));
+    palette.setColor(QPalette::ButtonText, scheme.btnText);
+    palette.setColor(QPalette::Button, scheme.btnFace);
+    palette.setColor(QPalette::Light, scheme.btnHighlight);
+    palette.setColor(QPalette::Midlight, scheme.light3D);
+    palette.setColor(QPalette::Mid, scheme.btnShadow);
+    palette.setColor(QPalette::Dark, scheme.btnShadow);
+    palette.setColor(QPalette::Shadow, scheme.dkShadow3D);
+    palette.setColor(QPalette::Highlight, scheme.highlight);
+    palette.setColor(QPalette::HighlightedText, scheme.highlightText);
+    palette.setColor(QPalette::ToolTipBase, scheme.infoBk);
+    palette.setColor(QPalette::ToolTipText, scheme.infoText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, scheme.grayText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, scheme.grayText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, scheme.grayText);
     return palette;
 }
 
+QPalette ClassicPalette() {
+    return SchemePalette(SystemColorScheme{});
+}
+
 void ApplyClassicLook() {
+    // Read before anything of ours is set: the desktop's palette, or the host's.
+    const QPalette desktop = QGuiApplication::palette();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(style);
     }
-    QApplication::setPalette(ClassicPalette());
+    SystemColorFollower::Instance()->Follow(desktop);
 }
 
 } // namespace forms

@@ -35,7 +35,7 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     verticalScrollBar()->setSingleStep(scrollLineStep);
     viewport()->setBackgroundRole(QPalette::Window);
     client_->setBackgroundRole(QPalette::Window);
-    SetColor(clBtnFace);
+    SetColor(SystemColors().btnFace);
     SetBorderIcons({QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"),
                     QStringLiteral("biMaximize")});
 }

@@ -85,9 +85,9 @@ void TFlatGroupBox::paintEvent(QPaintEvent*) {
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(captionRect, flags, caption_);
         } else {
-            p.setPen(forms::clBtnHighlight);
+            p.setPen(forms::SystemColors().btnHighlight);
             p.drawText(captionRect.translated(1, 1), flags, caption_);
-            p.setPen(forms::clBtnShadow);
+            p.setPen(forms::SystemColors().btnShadow);
             p.drawText(captionRect, flags, caption_);
         }
     }

@@ -6,13 +6,18 @@
 #include "styling/HintStateMachine.h"
 #include "styling/TFlatHintWindow.h"
 
+#include <QEvent>
+
 namespace styling {
 
 TFlatHint::TFlatHint(QObject* parent) : QObject(parent) {}
 
 TFlatHint::~TFlatHint() {
-    // The tracker goes first: it uses the window.
+    // The tracker goes first: it uses the window; the window then goes without telling us.
     delete tracker_;
+    if (window_ != nullptr) {
+        window_->removeEventFilter(this);
+    }
 }
 
 void TFlatHint::Loaded() {
@@ -23,6 +28,8 @@ void TFlatHint::Loaded() {
     if (window_ == nullptr) {
         window_ = std::make_unique<TFlatHintWindow>();
         tracker_ = new FlatHintTracker(window_.get());
+        // The text is in a system colour: a new scheme reaches the window as a new palette.
+        window_->installEventFilter(this);
     }
     ApplyLook();
 }
@@ -57,6 +64,13 @@ void TFlatHint::SetMaxHintWidth(int width) {
     ApplyLook();
 }
 
+bool TFlatHint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::PaletteChange) {
+        ApplyLook();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void TFlatHint::ApplyLook() {
     if (window_ == nullptr) {
         return;
@@ -66,7 +80,7 @@ void TFlatHint::ApplyLook() {
     colors.border = colorBorder_;
     colors.arrowBackground = colorArrowBackground_;
     colors.arrow = colorArrow_;
-    colors.text = forms::clWindowText;
+    colors.text = forms::SystemColors().windowText;
     window_->SetLook(font_, colors, maxHintWidth_);
 }
 

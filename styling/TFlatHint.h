@@ -41,6 +41,9 @@ public:
     TFlatHintWindow* HintWindow() const { return window_.get(); }
     FlatHintTracker* Tracker() const { return tracker_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ApplyLook();
 

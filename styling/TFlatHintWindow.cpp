@@ -1,5 +1,7 @@
 #include "styling/TFlatHintWindow.h"
 
+#include "forms/ColorContrast.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -101,7 +103,9 @@ void TFlatHintWindow::paintEvent(QPaintEvent*) {
     const int textLeft = stripLeft ? strip.right() + 1 + 3 : 1 + 3;
     const QRect textRect(textLeft, 2, w - kExtraWidth, h - 4);
     p.setFont(font_);
-    p.setPen(colors_.text);
+    // The text's colour is a system colour, the background a stored one: on a dark scheme the
+    // light window text would vanish on the white background, and a dark one takes its place.
+    p.setPen(forms::LegibleTextColor(colors_.text, colors_.background));
     p.setBrush(Qt::NoBrush);
     p.drawText(textRect, kTextFlags, text_);
 }

@@ -1,6 +1,7 @@
 #include "styling/XPButtonPainter.h"
 
 #include "controls/TBitBtn.h"
+#include "forms/ColorContrast.h"
 #include "forms/stored/SystemColors.h"
 #include "styling/ColorRules.h"
 
@@ -35,17 +36,17 @@ template <class F> QImage Recolored(const QImage& glyph, F f) {
 
 QColor XPButtonFaceColor(const XPButtonPaintState& look) {
     if (look.hot || look.spaceHeld) {
-        return Lighten(forms::clBtnFace, 40, look.displayDepth);
+        return Lighten(forms::SystemColors().btnFace, 40, look.displayDepth);
     }
-    return LowColorDisplay(look) ? forms::clBtnFace
-                                 : Lighten(forms::clBtnFace, 16, look.displayDepth);
+    return LowColorDisplay(look) ? forms::SystemColors().btnFace
+                                 : Lighten(forms::SystemColors().btnFace, 16, look.displayDepth);
 }
 
 QColor XPButtonEdgeColor(const XPButtonPaintState& look) {
     if (look.hot || look.spaceHeld || look.focused) {
-        return Lighten(forms::clHighlight, 60, look.displayDepth);
+        return Lighten(forms::SystemColors().highlight, 60, look.displayDepth);
     }
-    return forms::clBtnShadow;
+    return forms::SystemColors().btnShadow;
 }
 
 void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintState& look,
@@ -58,7 +59,7 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     const int bottom = rect.bottom();
 
     // 1. The button face colour stays visible in the rounded-off corners.
-    painter.fillRect(rect, forms::clBtnFace);
+    painter.fillRect(rect, forms::SystemColors().btnFace);
 
     // 2.-3. Rounded face outlined in the lightened edge colour.
     const QColor edge = XPButtonEdgeColor(look);
@@ -89,9 +90,10 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
         const int raise = look.hot && !look.focused ? 1 : 0;
         const QPoint at(startX - raise, top + (rect.height() - glyph.height()) / 2 + 1 - raise);
         if (look.hot) {
-            const QColor shadowBase = LowColorDisplay(look)
-                                          ? QColor(255, 255, 255)
-                                          : Lighten(forms::clHighlight, 68, look.displayDepth);
+            const QColor shadowBase =
+                LowColorDisplay(look)
+                    ? QColor(255, 255, 255)
+                    : Lighten(forms::SystemColors().highlight, 68, look.displayDepth);
             const QColor shadow = Shade(shadowBase, 50);
             painter.drawImage(at + QPoint(2, 2), Recolored(glyph, [&](QColor) { return shadow; }));
             painter.drawImage(at, glyph);
@@ -104,9 +106,12 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
         }
     }
 
-    // 6. The caption, transparent, with its mnemonic letter underlined.
+    // 6. The caption, transparent, with its mnemonic letter underlined; a window text that
+    // the face would swallow (a light one on the lightened face of a dark scheme) gives way
+    // to black or white.
     painter.setFont(font);
-    painter.setPen(forms::clWindowText);
+    painter.setPen(
+        forms::LegibleTextColor(forms::SystemColors().windowText, XPButtonFaceColor(look)));
     const QRect captionRect(startX + glyphWidth, top + (rect.height() - captionSize.height()) / 2,
                             captionSize.width(), captionSize.height());
     painter.drawText(captionRect,

@@ -18,7 +18,7 @@ QColor InnerLineColor(const QWidget* widget) {
     const auto* look = widget != nullptr
                            ? widget->findChild<XPEditLook*>(QString(), Qt::FindDirectChildrenOnly)
                            : nullptr;
-    return look != nullptr ? look->InnerLineColor() : Shade(forms::clBtnFace, 60);
+    return look != nullptr ? look->InnerLineColor() : Shade(forms::SystemColors().btnFace, 60);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void XPEditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(r, option->palette.brush(QPalette::Base));
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(forms::clWindowFrame, 1));
+    painter->setPen(QPen(forms::SystemColors().windowFrame, 1));
     painter->drawRect(r.adjusted(0, 0, -1, -1));
     painter->setPen(QPen(InnerLineColor(widget), 1));
     painter->drawRect(r.adjusted(1, 1, -2, -2));

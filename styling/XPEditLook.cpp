@@ -24,8 +24,8 @@ bool XPEditLook::InnerLineHot() const {
 }
 
 QColor XPEditLook::InnerLineColor() const {
-    return InnerLineHot() ? Lighten(forms::clHighlight, 60, displayDepth_())
-                          : Shade(forms::clBtnFace, 60);
+    return InnerLineHot() ? Lighten(forms::SystemColors().highlight, 60, displayDepth_())
+                          : Shade(forms::SystemColors().btnFace, 60);
 }
 
 void XPEditLook::ApplyAtFirstDisplay() {

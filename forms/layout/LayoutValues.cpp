@@ -45,27 +45,33 @@ QStringList SetValue(const PropertyLine& p, const QString& layout) {
 }
 
 std::optional<QColor> NamedColor(const QString& name) {
-    static const std::map<QString, QColor> colors{
-        {QStringLiteral("clBtnFace"), clBtnFace},
-        {QStringLiteral("clBtnHighlight"), clBtnHighlight},
-        {QStringLiteral("clBtnShadow"), clBtnShadow},
-        {QStringLiteral("cl3DDkShadow"), cl3DDkShadow},
-        {QStringLiteral("cl3DLight"), cl3DLight},
-        {QStringLiteral("clBtnText"), clBtnText},
-        {QStringLiteral("clWindow"), clWindow},
-        {QStringLiteral("clWindowText"), clWindowText},
-        {QStringLiteral("clWindowFrame"), clWindowFrame},
-        {QStringLiteral("clHighlight"), clHighlight},
-        {QStringLiteral("clHighlightText"), clHighlightText},
-        {QStringLiteral("clGrayText"), clGrayText},
-        {QStringLiteral("clMenuText"), clMenuText},
-        {QStringLiteral("clInfoBk"), clInfoBk},
-        {QStringLiteral("clInfoText"), clInfoText},
-        {QStringLiteral("clWhite"), QColor(255, 255, 255)},
-        {QStringLiteral("clBlack"), QColor(0, 0, 0)},
+    // System colours are those in effect when the layout is read.
+    static const std::map<QString, QColor SystemColorScheme::*> systemColors{
+        {QStringLiteral("clBtnFace"), &SystemColorScheme::btnFace},
+        {QStringLiteral("clBtnHighlight"), &SystemColorScheme::btnHighlight},
+        {QStringLiteral("clBtnShadow"), &SystemColorScheme::btnShadow},
+        {QStringLiteral("cl3DDkShadow"), &SystemColorScheme::dkShadow3D},
+        {QStringLiteral("cl3DLight"), &SystemColorScheme::light3D},
+        {QStringLiteral("clBtnText"), &SystemColorScheme::btnText},
+        {QStringLiteral("clWindow"), &SystemColorScheme::window},
+        {QStringLiteral("clWindowText"), &SystemColorScheme::windowText},
+        {QStringLiteral("clWindowFrame"), &SystemColorScheme::windowFrame},
+        {QStringLiteral("clHighlight"), &SystemColorScheme::highlight},
+        {QStringLiteral("clHighlightText"), &SystemColorScheme::highlightText},
+        {QStringLiteral("clGrayText"), &SystemColorScheme::grayText},
+        {QStringLiteral("clMenuText"), &SystemColorScheme::menuText},
+        {QStringLiteral("clInfoBk"), &SystemColorScheme::infoBk},
+        {QStringLiteral("clInfoText"), &SystemColorScheme::infoText},
     };
-    const auto found = colors.find(name);
-    return found == colors.end() ? std::nullopt : std::optional<QColor>(found->second);
+    if (name == QStringLiteral("clWhite")) {
+        return QColor(255, 255, 255);
+    }
+    if (name == QStringLiteral("clBlack")) {
+        return QColor(0, 0, 0);
+    }
+    const auto found = systemColors.find(name);
+    return found == systemColors.end() ? std::nullopt
+                                       : std::optional<QColor>(SystemColors().*(found->second));
 }
 
 } // namespace forms

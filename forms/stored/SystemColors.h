@@ -2,10 +2,11 @@
 
 #include <QColor>
 
-// The system colours of the classic desktop scheme the window is drawn in. Every colour the
-// window, its controls and its hints use by name comes from here.
+// The system colours the window, its controls and its hints use by name.
 namespace forms {
 
+// The classic desktop scheme: the window's colours on a light desktop, or on one that gives
+// no colours at all.
 inline const QColor clBtnFace{212, 208, 200};
 inline const QColor clBtnHighlight{255, 255, 255};
 inline const QColor clBtnShadow{128, 128, 128};
@@ -21,5 +22,31 @@ inline const QColor clGrayText{128, 128, 128};
 inline const QColor clMenuText{0, 0, 0};
 inline const QColor clInfoBk{255, 255, 225};
 inline const QColor clInfoText{0, 0, 0};
+
+// One set of system colours; by default the classic scheme.
+struct SystemColorScheme {
+    QColor btnFace = clBtnFace;
+    QColor btnHighlight = clBtnHighlight;
+    QColor btnShadow = clBtnShadow;
+    QColor dkShadow3D = cl3DDkShadow;
+    QColor light3D = cl3DLight;
+    QColor btnText = clBtnText;
+    QColor window = clWindow;
+    QColor windowText = clWindowText;
+    QColor windowFrame = clWindowFrame;
+    QColor highlight = clHighlight;
+    QColor highlightText = clHighlightText;
+    QColor grayText = clGrayText;
+    QColor menuText = clMenuText;
+    QColor infoBk = clInfoBk;
+    QColor infoText = clInfoText;
+
+    bool operator==(const SystemColorScheme&) const = default;
+};
+
+// The system colours in effect: the classic scheme until the desktop's colours are read
+// (see ClassicLook.h). Everything that paints asks for them when it paints.
+const SystemColorScheme& SystemColors();
+void SetSystemColors(const SystemColorScheme& scheme);
 
 } // namespace forms

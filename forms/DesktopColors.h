@@ -1,0 +1,22 @@
+#pragma once
+
+#include "forms/stored/SystemColors.h"
+
+class QPalette;
+
+// The system colours a desktop gives: the toolkit's palette on a dark desktop, the classic
+// scheme on a light one.
+namespace forms {
+
+// A dark scheme: the palette's window text is lighter than its window background.
+bool IsDarkPalette(const QPalette& palette);
+
+// The system colours for a desktop whose toolkit palette is the given one. A dark palette
+// gives its own colours (face from Button, window from Base, texts from WindowText, Text and
+// ButtonText, highlight from Highlight and HighlightedText, the 3D edges and the window frame
+// from Dark, Light, Midlight and Shadow); a pair of text and background that would not be
+// legible takes black or white instead of the text. Any other palette gives the classic
+// scheme.
+SystemColorScheme SchemeFromDesktop(const QPalette& palette);
+
+} // namespace forms

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The window under the toolkit's GTK platform theme on an X server with openbox. With GTK's
+# Adwaita theme in its dark variant the toolkit's palette is dark (Button and Window 50,50,50,
+# WindowText 240,240,240): the window's face is that Button colour, a caption is drawn in that
+# WindowText, and the hint keeps its stored white with dark, legible text. With the light
+# variant the window is the classic one pixel for pixel, as without a platform theme (the
+# blinking caret's box left out of the comparison). Screenshots go to OUTPUT_DIR.
+# Usage: desktop_theme_on_x11_test.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+program=$1
+WORKDIR=$2
+mkdir -p "$WORKDIR"
+source "$(dirname "$0")/../e2e/x11-session.sh"
+start_x11_session || exit 1
+
+# The colour of one pixel of a screenshot, as "r,g,b".
+pixel() {
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+# How many pixels of a crop (WxH+X+Y) have the colour r,g,b.
+count_colour() { # file geometry r,g,b
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- | grep -c "($3)" || true
+}
+# The longest run of pixels of the colour r,g,b in any row of a crop.
+longest_run() { # file geometry r,g,b
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
+        awk -v want="($3)" -F'[,:]' 'NR > 1 {
+            if ($2 != row) { row = $2; n = 0 }
+            if (index($0, want) > 0) { n++; if (n > best) best = n } else n = 0
+        } END { print best + 0 }'
+}
+
+# "legible" when some pixel of a crop stands out from white by 4.5 : 1 or more (contrast of
+# relative luminances as the accessibility guidelines define it), else the best ratio.
+best_contrast_on_white() { # file geometry
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
+        awk -F'[(),]' 'function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+            NR > 1 { l = 0.2126 * lin($3) + 0.7152 * lin($4) + 0.0722 * lin($5)
+                     r = 1.05 / (l + 0.05); if (r > best) best = r }
+            END { if (best >= 4.5) print "legible"; else printf "%.2f\n", best }'
+}
+
+active_window_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$window" ]]; }
+# Starts the program under the given theme settings and sets $cx, $cy (the client area's
+# origin on the screen).
+start_under_theme() { # QT_QPA_PLATFORMTHEME GTK_THEME
+    export QT_QPA_PLATFORMTHEME=$1 GTK_THEME=$2
+    start_program_window "$program"
+    wait_until 30 active_window_is
+    eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "cx=" $4} /Absolute upper-left Y/ {print "cy=" $4}')"
+    xdotool mousemove 900 700
+}
+end_program() {
+    kill -TERM "$pid"
+    await_program_end 30
+}
+# The client area, 195 x 123, with the inside of the Celsius box (where the caret blinks)
+# painted over.
+client_crop() { # output
+    import -window root -crop "195x123+$cx+$cy" +repage "$1.full.png"
+    convert "$1.full.png" -fill magenta -draw "rectangle 48,7 189,21" "$1"
+}
+same_twice() { # output
+    client_crop "$1.previous.png"
+    client_crop "$1"
+    [[ "$(compare -metric AE "$1.previous.png" "$1" null: 2>&1)" == 0 ]]
+}
+
+# Today's window: no platform theme.
+start_under_theme "" ""
+wait_until 30 same_twice "$WORKDIR/plain.png"
+end_program
+
+# The light GTK theme: the same window.
+start_under_theme gtk3 Adwaita
+wait_until 30 same_twice "$WORKDIR/light.png"
+expect "light theme: window pixel for pixel as without a theme" \
+    "$(compare -metric AE "$WORKDIR/plain.png" "$WORKDIR/light.png" null: 2>&1)" 0
+end_program
+
+# The dark GTK theme.
+start_under_theme gtk3 Adwaita:dark
+wait_until 30 same_twice "$WORKDIR/dark.png"
+expect "dark theme: the window's face" "$(pixel "$WORKDIR/dark.png" 2 100)" 50,50,50
+# Label1 (4,8, 40 x 13) in the window text: its underlined mnemonic is a run of it.
+label_run=$(longest_run "$WORKDIR/dark.png" 40x14+4+8 240,240,240)
+expect "dark theme: the Celsius caption is drawn in the window text" "$((label_run >= 4))" 1
+expect "dark theme: no caption pixel in the classic black" \
+    "$(count_colour "$WORKDIR/dark.png" 40x14+4+8 0,0,0)" 0
+
+# The hint over the convert button (client 150, 88): top-left quarter, so it shows 12 pixels
+# right of and below the pointer, its amber strip on the left.
+px=$((cx + 150))
+py=$((cy + 88))
+hint_shows() {
+    import -window root "$WORKDIR/dark-hint-screen.png"
+    [[ "$(pixel "$WORKDIR/dark-hint-screen.png" $((px + 14)) $((py + 29)))" == 255,210,83 ]]
+}
+# The pointer comes in through the window, as a user's does.
+xdotool mousemove $((cx + 100)) "$py"
+xdotool mousemove "$px" "$py"
+if wait_until 30 hint_shows; then
+    hint_x=$((px + 12))
+    hint_y=$((py + 12))
+    convert "$WORKDIR/dark-hint-screen.png" -crop "200x19+$hint_x+$hint_y" +repage "$WORKDIR/dark-hint.png"
+    expect "dark theme: the hint keeps its stored white" "$(pixel "$WORKDIR/dark-hint.png" 60 1)" 255,255,255
+    # Beside the strip (from x 15) the text, smoothed: its darkest pixel stands out from the
+    # white background by at least 4.5 : 1.
+    expect "dark theme: the hint's text is legible on its white" \
+        "$(best_contrast_on_white "$WORKDIR/dark-hint.png" 80x17+15+1)" legible
+    crop_x=$((cx - 10))
+    crop_y=$((cy - 40))
+    convert "$WORKDIR/dark-hint-screen.png" -crop "$((195 + 160))x$((123 + 100))+$crop_x+$crop_y" +repage \
+        "$WORKDIR/dark-window-with-hint.png"
+else
+    expect "dark theme: the hint shows" no yes
+fi
+end_program
+
+[[ $failures == 0 ]]
