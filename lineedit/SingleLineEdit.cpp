@@ -101,6 +101,8 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
     const bool cursorMoved = cursor != oldCursor;
     if (change != nullptr) {
         ++revision_;
+        direction_.Changed(model_.Text(), change->position, change->removed,
+                           change->inserted.size());
         run_.TextChanged(change->position, change->removed.size(), change->inserted.size());
         if ((how & SplitTextEvent) && !change->removed.isEmpty() && !change->inserted.isEmpty()) {
             TextReplaced(change->position, change->removed, QString());
@@ -379,12 +381,8 @@ QRect SingleLineEdit::ContentsRect() const {
 
 void SingleLineEdit::Relayout() {
     const int width = ContentsRect().width() - 2 * horizontalMargin;
-    if (directionRevision_ != revision_) {
-        // Like the toolkit's line edit: the text's own direction (its first letter that has one).
-        direction_ = model_.Text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        directionRevision_ = revision_;
-    }
-    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_, direction_);
+    run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_,
+                direction_.Direction());
 }
 
 QRect SingleLineEdit::LineRect() const {
@@ -614,7 +612,7 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
         const bool next = event->matches(K::MoveToNextChar) || event->matches(K::SelectNextChar);
         const bool mark =
             event->matches(K::SelectNextChar) || event->matches(K::SelectPreviousChar);
-        const bool forward = next == (direction_ == Qt::LeftToRight);
+        const bool forward = next == (direction_.Direction() == Qt::LeftToRight);
         if (!mark && model_.HasSelection() && !WindowsKeys()) {
             // The selection collapses to its end on that side, as X11 desktops do it.
             MoveTo(forward ? model_.SelectionEnd() : model_.SelectionStart(), false);
@@ -626,8 +624,8 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
         const bool next = event->matches(K::MoveToNextWord) || event->matches(K::SelectNextWord);
         const bool mark =
             event->matches(K::SelectNextWord) || event->matches(K::SelectPreviousWord);
-        next == (direction_ == Qt::LeftToRight) ? cursorWordForward(mark)
-                                                : cursorWordBackward(mark);
+        next == (direction_.Direction() == Qt::LeftToRight) ? cursorWordForward(mark)
+                                                            : cursorWordBackward(mark);
     } else if (event->matches(K::Delete)) {
         if (!readOnly_) {
             Change([&] { return model_.Delete(); }, Edited);
@@ -869,6 +867,7 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
             if (replacesSelection && model_.RemoveSelection()) {
                 const LineEditModel::Change& removal = model_.LastChange();
                 ++revision_;
+                direction_.Changed(model_.Text(), removal.position, removal.removed, 0);
                 run_.TextChanged(removal.position, removal.removed.size(), 0);
                 TextReplaced(removal.position, removal.removed, QString());
                 changed = true;

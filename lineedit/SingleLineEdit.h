@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineEditModel.h"
+#include "TextDirection.h"
 #include "VisibleRun.h"
 
 #include <QBasicTimer>
@@ -160,8 +161,8 @@ private:
     VisibleRun::Preedit preedit_;
     quint64 revision_ = 0;
     // The text's direction, found again when the text changed.
-    Qt::LayoutDirection direction_ = Qt::LeftToRight;
-    quint64 directionRevision_ = ~quint64{0};
+    // The text's own direction, as the toolkit's line edit takes it.
+    TextDirection direction_;
     bool readOnly_ = false;
     bool cursorVisible_ = false;
     bool blinkEnabled_ = false;
