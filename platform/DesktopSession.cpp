@@ -27,7 +27,6 @@ bool X11DisplayAnswers() {
 } // namespace
 
 void PrepareDesktopSession(const QString& desktopEntryId) {
-    StartWithoutASilentSessionBus();
     const QByteArray platform = ChoosePlatform(CurrentDisplaySession(), X11DisplayAnswers);
     if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);

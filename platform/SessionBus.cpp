@@ -228,16 +228,33 @@ bool SessionBusAnswers(const QByteArray& address, std::chrono::milliseconds boun
     return connection.Receive({}, received) != Result::kSilent;
 }
 
-void StartWithoutASilentSessionBus() {
-    const QByteArray address = SessionBusAddress();
-    if (address.isEmpty() || SessionBusAnswers(address, kSessionBusBound)) {
+SessionBusCheck::SessionBusCheck() : address_(SessionBusAddress()) {
+    if (!address_.isEmpty()) {
+        // The thread touches neither the environment nor anything else of the program's: only
+        // its own socket, the address it was given and its answer, read once it has ended.
+        asking_ = std::thread([this] { answers_ = SessionBusAnswers(address_, kSessionBusBound); });
+    }
+}
+
+SessionBusCheck::~SessionBusCheck() {
+    if (asking_.joinable()) {
+        asking_.join();
+    }
+}
+
+void SessionBusCheck::Finish() {
+    if (!asking_.joinable()) {
+        return;
+    }
+    asking_.join();
+    if (answers_) {
         return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
     std::fprintf(stderr,
                  "quindrel: the session bus at \"%s\" does not answer within %lld ms; the window "
                  "starts without it, so accessibility tools cannot reach it\n",
-                 address.constData(), static_cast<long long>(kSessionBusBound.count()));
+                 address_.constData(), static_cast<long long>(kSessionBusBound.count()));
     std::fflush(stderr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <chrono>
+#include <thread>
 
 namespace forms {
 
@@ -15,12 +16,26 @@ inline constexpr std::chrono::milliseconds kSessionBusBound{1000};
 // one of a kind the program does not try itself (tcp, autolaunch, ...) is taken as answering.
 bool SessionBusAnswers(const QByteArray& address, std::chrono::milliseconds bound);
 
-// Before the toolkit starts: when the session bus the toolkit would use (DBUS_SESSION_BUS_ADDRESS,
-// or the user's bus in XDG_RUNTIME_DIR) does not answer within kSessionBusBound, the program
-// starts without it, saying so in one line on standard error. The toolkit connects to the bus
-// for accessibility (AT-SPI) without a bound of its own, while the window is being built, so a
-// wedged bus would keep the window from opening; without the bus, accessibility tools cannot
-// reach the window.
-void StartWithoutASilentSessionBus();
+// Whether the session bus the toolkit would use (DBUS_SESSION_BUS_ADDRESS, or the user's bus in
+// XDG_RUNTIME_DIR) answers within kSessionBusBound, asked on a thread of its own from the
+// moment the check is made, so that the toolkit starts meanwhile. The toolkit connects to the
+// bus for accessibility (AT-SPI) without a bound of its own while the window is being built,
+// so a wedged bus would keep the window from opening: before that, Finish waits for the answer
+// and, when the bus did not answer, leaves it aside (the program then starts without it,
+// saying so in one line on standard error; accessibility tools cannot reach the window).
+class SessionBusCheck {
+public:
+    SessionBusCheck();  // reads the address and starts asking
+    ~SessionBusCheck(); // waits for the answer, if Finish did not
+    SessionBusCheck(const SessionBusCheck&) = delete;
+    SessionBusCheck& operator=(const SessionBusCheck&) = delete;
+
+    void Finish();
+
+private:
+    QByteArray address_;
+    bool answers_ = true;
+    std::thread asking_;
+};
 
 } // namespace forms

@@ -3,17 +3,21 @@
 #include "mainwindow/UnitWd.h"
 #include "platform/DesktopSession.h"
 #include "platform/ExitStatus.h"
+#include "platform/SessionBus.h"
 #include "platform/TerminationSignals.h"
 
 // The application object lives here, and the toolkit with it: every way out of the start
 // returns through here, so the toolkit is torn down before main returns.
 int main() {
     forms::CatchTerminationSignals();
+    forms::SessionBusCheck sessionBus;
     forms::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
     try {
         forms::TApplication application;
         application.Initialize();
         forms::RegisterStandardClasses();
+        // The window reaches the session bus as it is built.
+        sessionBus.Finish();
         application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
         application.CreateForm(Form1);
         application.Run();
