@@ -73,6 +73,28 @@ def window_frame():
     return box and (box[0], box[1], box[2] - box[0] + 1, box[3] - box[1] + 1)
 
 
+def home_pointer():
+    """Brings weston's pointer to where the input display's pointer is. weston can take the
+    nested display's pointer motion as relative moves, clamped at the edges of its output,
+    so that its pointer drifts from the one xdotool places: moving to the far corner and back
+    to the near one brings both to the top left corner, after which they move together."""
+    xdotool("mousemove", WIDTH - 1, HEIGHT - 1)
+    xdotool("mousemove", 0, 0)
+
+
+def drag_window(frame, place):
+    """Drags the window by its title bar to place; its frame there, or None."""
+    grab = (frame[0] + 60, frame[1] + 12)
+    xdotool("mousemove", *grab)
+    xdotool("mousedown", 1)
+    for step in range(1, 11):
+        xdotool("mousemove", grab[0] + (place[0] - frame[0]) * step // 10,
+                grab[1] + (place[1] - frame[1]) * step // 10)
+        time.sleep(0.03)  # the pace of a hand's drag, not a wait for the program
+    xdotool("mouseup", 1)
+    return atspi.wait_for(lambda: (f := window_frame()) and f[:2] == place and f, 5)
+
+
 def client_origin(frame):
     """The client area's top left on screen: the frame is as wide on the left, right and
     bottom, and its title bar takes the rest of the height."""
@@ -125,6 +147,8 @@ def drive(platform, process, protocol):
         if celsius is None or fahrenheit is None or button is None:
             return 1
 
+        home_pointer()
+
         # Keyboard and focus.
         check(atspi.wait_for(lambda: focused(celsius), 10),
               "the first activation puts the focus in the Celsius box")
@@ -159,16 +183,7 @@ def drive(platform, process, protocol):
             frame = atspi.wait_for(window_frame, 5)
             if not check(frame is not None, "the window is on the screen"):
                 return 1
-            grab = (frame[0] + 60, frame[1] + 12)
-            xdotool("mousemove", *grab)
-            xdotool("mousedown", 1)
-            for step in range(1, 11):
-                xdotool("mousemove", grab[0] + (WINDOW_PLACE[0] - frame[0]) * step // 10,
-                        grab[1] + (WINDOW_PLACE[1] - frame[1]) * step // 10)
-                time.sleep(0.03)
-            xdotool("mouseup", 1)
-            frame = atspi.wait_for(
-                lambda: (f := window_frame()) and f[:2] == WINDOW_PLACE and f, 5)
+            frame = drag_window(frame, WINDOW_PLACE)
             if not check(frame is not None, f"the window can be dragged to {WINDOW_PLACE}"):
                 return 1
             x, y = client_origin(frame)
