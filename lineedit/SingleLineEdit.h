@@ -174,4 +174,11 @@ private:
     bool selectingByMouse_ = false;
 };
 
+template <typename Operation> void SingleLineEdit::Change(Operation operation, unsigned how) {
+    const qsizetype oldCursor = model_.Cursor();
+    const qsizetype oldAnchor = model_.Anchor();
+    const bool changed = operation();
+    Announce(changed ? &model_.LastChange() : nullptr, oldCursor, oldAnchor, how);
+}
+
 } // namespace forms

@@ -1,0 +1,80 @@
+// The edit control: its context menu.
+#include "SingleLineEdit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QStyleHints>
+
+namespace forms {
+
+namespace {
+
+// A menu entry's text with the shortcut that does its work in any box, if it has one: the
+// Ctrl+letter shortcuts are left out, as a box may use those keys for something else.
+QString WithShortcut(const QString& text, const QKeySequence& key) {
+    if (key.isEmpty() || QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) ||
+        !QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+        return text;
+    }
+    return text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+}
+
+QAction* AddAction(QMenu* menu, const char* text, const QKeySequence& key, const char* icon,
+                   bool enabled) {
+    // The toolkit's line edit's own words, which its translations translate.
+    QAction* action =
+        menu->addAction(WithShortcut(QCoreApplication::translate("QLineEdit", text), key));
+    action->setEnabled(enabled);
+    if (QIcon::hasThemeIcon(QLatin1String(icon))) {
+        action->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    }
+    return action;
+}
+
+} // namespace
+
+// ---- Context menu ----------------------------------------------------------------------
+
+QMenu* SingleLineEdit::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool selection = model_.HasSelection();
+    if (!readOnly_) {
+        connect(AddAction(menu, "&Undo", QKeySequence(), "edit-undo", model_.CanUndo()),
+                &QAction::triggered, this, &SingleLineEdit::undo);
+        connect(AddAction(menu, "&Redo", QKeySequence(), "edit-redo", model_.CanRedo()),
+                &QAction::triggered, this, &SingleLineEdit::redo);
+        menu->addSeparator();
+        connect(AddAction(menu, "Cu&t", QKeySequence(Qt::SHIFT | Qt::Key_Delete), "edit-cut",
+                          selection),
+                &QAction::triggered, this, &SingleLineEdit::cut);
+    }
+    connect(
+        AddAction(menu, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_Insert), "edit-copy", selection),
+        &QAction::triggered, this, &SingleLineEdit::copy);
+    if (!readOnly_) {
+        connect(AddAction(menu, "&Paste", QKeySequence(Qt::SHIFT | Qt::Key_Insert), "edit-paste",
+                          !QGuiApplication::clipboard()->text().isEmpty()),
+                &QAction::triggered, this, &SingleLineEdit::paste);
+        connect(AddAction(menu, "Delete", QKeySequence(), "edit-delete",
+                          selection && model_.Size() > 0),
+                &QAction::triggered, this,
+                [this] { Change([&] { return model_.RemoveSelection(); }, Edited); });
+    }
+    menu->addSeparator();
+    connect(AddAction(menu, "Select All", QKeySequence(), "edit-select-all",
+                      model_.Size() > 0 && !model_.AllSelected()),
+            &QAction::triggered, this, &SingleLineEdit::selectAll);
+    return menu;
+}
+
+void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+} // namespace forms
