@@ -4,6 +4,7 @@
 // assistive technology reads and is told). Every difference kept is in the table of kept
 // differences below, with its reason.
 #include "BoxProbe.h"
+#include "DoubleClickTime.h"
 #include "tests/TestNames.h"
 
 #include <QAccessibleEditableTextInterface>
@@ -76,6 +77,15 @@ Step Click(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 Step DoubleClick(const char* what, QPoint at) {
     return {QString::fromUtf8(what),
             [=](Scene& s) { QTest::mouseDClick(s.box.Widget(), Qt::LeftButton, {}, at); }};
+}
+
+// The double-click time passing: a click after it is a click again, wherever it lands. Up to
+// here every click is within it, however long the steps take (see DoubleClickTime.h).
+Step DoubleClickTimePasses() {
+    return {QStringLiteral("the double-click time passes"), [](Scene& s) {
+                s.observed->append(QStringLiteral("double-click timers ended: %1")
+                                       .arg(EndDoubleClickTime(s.box.Widget())));
+            }};
 }
 
 // Text dropped at a point, as it comes from another program.
@@ -323,7 +333,8 @@ const Script scripts[] = {
       MoveTo("above the box", above), MoveTo("below the box", below),
       Release("released below", below), Press("a shift+press", middle, Qt::LeftButton, shift),
       Release("released", middle), DoubleClick("a double click", middle),
-      Click("a third click", middle), Click("a click after a while", further)}},
+      Click("a third click", middle), DoubleClickTimePasses(),
+      Click("a click in the same place after it", middle), Click("a click further on", further)}},
     {"a drag above the box selects to the start",
      {Key("End", Qt::Key_End), Press("a press", further), MoveTo("above the box", above),
       Release("released", above)}},
@@ -442,9 +453,7 @@ std::vector<BoxState> RunScript(std::unique_ptr<Box> (*make)(QWidget*), const Ca
         QCoreApplication::processEvents(); // painted, as a user sees it before the next step
         states.push_back(Read(*box, &observed, events));
     }
-    // Past the double click time, so that the next script's first click is a click.
-    QTest::qWait(QApplication::doubleClickInterval() + 10);
-    return states;
+    return states; // the boxes go, and with them their double-click times
 }
 
 // ---- Kept differences -----------------------------------------------------------------

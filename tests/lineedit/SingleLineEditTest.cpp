@@ -2,6 +2,7 @@
 // work per repaint does not grow with its text, it keeps the caret in view, and the mouse,
 // the context menu, input methods and assistive technology reach it.
 #include "lineedit/SingleLineEdit.h"
+#include "DoubleClickTime.h"
 #include "LayoutCount.h"
 #include "tests/TestNames.h"
 
@@ -186,7 +187,7 @@ TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing)
     edit.setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !edit.painted.isEmpty(); }));
-    QTest::qWait(1); // the paints of showing and focusing are done
+    QCoreApplication::processEvents(); // the paints of showing and focusing are done
     edit.painted.clear();
     const qsizetype before = lineedit_test::CharactersLaidOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit.painted.size() >= 4; }, 5000));
@@ -237,7 +238,8 @@ TEST(SingleLineEditMouse, ClickDoubleClickAndShiftClickSelectAsExpected) {
     QTest::mouseDClick(&edit, Qt::LeftButton, {}, middleOf(4));
     EXPECT_EQ(edit.selectedText(), QStringLiteral("345"));
     QTest::mousePress(&edit, Qt::LeftButton, {}, edit.characterRect(0).topLeft() + QPoint(0, 2));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // Held past the double-click time, which the double click started.
+    EXPECT_EQ(lineedit_test::EndDoubleClickTime(&edit), 1);
     QTest::mouseMove(&edit, middleOf(7) + QPoint(20, 0));
     QTest::mouseRelease(&edit, Qt::LeftButton, {}, middleOf(7) + QPoint(20, 0));
     EXPECT_EQ(edit.selectedText(), QStringLiteral("12 345 6"));

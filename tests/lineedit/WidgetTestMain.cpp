@@ -1,6 +1,8 @@
 // The main of the edit control's widget tests: a bare application with the control's
 // accessibility interface, offscreen unless the test entry asks for another platform (the X
-// primary selection needs a real X server).
+// primary selection needs a real X server), with a double-click time that never runs out
+// unless a test ends it.
+#include "DoubleClickTime.h"
 #include "lineedit/SingleLineEdit.h"
 #include "lineedit/SingleLineEditAccessible.h"
 
@@ -23,5 +25,6 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QAccessible::installFactory(EditAccessible);
+    lineedit_test::UseLongDoubleClickInterval();
     return RUN_ALL_TESTS();
 }
