@@ -243,19 +243,22 @@ TEST(MainWindowLayoutTest, OpensMaximizedWhenAskedAtLaunchButRefusesLaterMaximiz
     launchedMaximized->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(launchedMaximized.get()));
     EXPECT_TRUE(launchedMaximized->windowState() & Qt::WindowMaximized);
+    const auto maximized = [](QWidget* window) {
+        return window->windowState().testFlag(Qt::WindowMaximized);
+    };
     launchedMaximized->showNormal();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // the platform's word of it too
+    ASSERT_FALSE(maximized(launchedMaximized.get()));
     launchedMaximized->showMaximized();
-    QTest::qWait(50);
-    EXPECT_FALSE(launchedMaximized->windowState() & Qt::WindowMaximized);
+    // Maximized at once; undone from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !maximized(launchedMaximized.get()); }, 10000));
 
     const auto form = ReadForm1();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->showMaximized();
-    QTest::qWait(50);
-    EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !maximized(form.get()); }, 10000));
 }
 
 TEST(MainWindowLayoutTest, DirectionButtonsReportTheirWholeRectangleToAssistiveTechnology) {
