@@ -52,16 +52,22 @@ def read_line(fd, deadline):
     return line
 
 
+def asleep(process):
+    """Whether the tool sleeps in a system call (it does nothing else that blocks: it waits for
+    its input or its output), or has ended."""
+    try:
+        with open(f"/proc/{process.pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "S"
+    except FileNotFoundError:
+        return True
+
+
 def wait_until_asleep_or_ended(process):
-    """Waits until the tool sleeps in a system call (it does nothing else that blocks: here it
-    waits for its input) or has ended."""
+    """Waits until the tool sleeps in a system call (here it waits for its input) or has
+    ended."""
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline and process.poll() is None:
-        try:
-            with open(f"/proc/{process.pid}/stat") as stat:
-                if stat.read().rsplit(")", 1)[1].split()[0] == "S":
-                    return
-        except FileNotFoundError:
+        if asleep(process):
             return
         time.sleep(0.005)
 
@@ -110,13 +116,17 @@ def full_output():
 
     feeder = threading.Thread(target=feed)
     feeder.start()
-    # The output is left unread until the pipe is full (or the tool has ended).
+    # The output is left unread until the pipe is full and the tool waits for it (or the tool
+    # has ended). The pipe counts as full within a page of its size: the kernel fills it page
+    # by page, and the last page of a pipe filled by writes of any length keeps a few bytes
+    # free.
+    page = os.sysconf("SC_PAGE_SIZE")
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline and process.poll() is None:
         available = int.from_bytes(fcntl.ioctl(out_read, termios.FIONREAD, b"\0\0\0\0"),
                                    sys.byteorder)
         # The pipe's size as it is now: the tool enlarges it when it starts.
-        if available >= fcntl.fcntl(out_read, F_GETPIPE_SZ):
+        if available > fcntl.fcntl(out_read, F_GETPIPE_SZ) - page and asleep(process):
             break
         time.sleep(0.01)
     output = bytearray()
