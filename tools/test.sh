@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the default build with all its tests, then the
-# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer over the whole program)
-# with the unit, widget and end-to-end tests. Tests run side by side, one per core.
+# Builds everything and runs every test once where it finds faults: the default build with all
+# its tests (and the benchmarks built, so that they keep building), then the sanitizer build
+# (AddressSanitizer and UndefinedBehaviorSanitizer over the whole program) with the unit, widget
+# and end-to-end tests that are not slow (its test preset). Tests run side by side, one per
+# core. Says how long each phase took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+started=$SECONDS
+phase_done() {
+    local took=$((SECONDS - started))
+    printf 'test.sh: %s in %d:%02d\n' "$1" $((took / 60)) $((took % 60))
+    started=$SECONDS
+}
+
+"$root/tools/install-deps.sh" run test
+phase_done "packages"
 "$root/tools/build.sh" --with-tests
+phase_done "configure and build"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
+phase_done "tests"
 
 # The presets give the sanitizer build its flags and the sanitizers their options, also for
 # the test listing done while building.
@@ -15,4 +28,6 @@ if [[ ! -f build/asan/build.ninja ]]; then
     cmake --preset sanitize
 fi
 cmake --build --preset sanitize
+phase_done "sanitizer configure and build"
 ctest --preset sanitize -j "$jobs"
+phase_done "sanitizer tests"

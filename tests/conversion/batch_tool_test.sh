@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs quindrel-convert as scripts do: arguments, standard input, exit codes and locales.
-#   batch_tool_test.sh PATH-TO-quindrel-convert
+#   batch_tool_test.sh PATH-TO-quindrel-convert LOCALE-FOLDER
+# LOCALE-FOLDER holds de_DE.UTF-8 and fa_IR.UTF-8 for LOCPATH (make_test_locales.sh makes them).
 set -uo pipefail
 tool=$1
+locales=$2
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -138,10 +140,8 @@ fi
 # that one allocation is not ours.
 printf 'leak:__argz_add_sep\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LOCPATH="$work/locales"
-mkdir -p "$LOCPATH"
-if localedef -i de_DE -f UTF-8 "$LOCPATH/de_DE.UTF-8" 2>/dev/null &&
-    localedef -i fa_IR -f UTF-8 "$LOCPATH/fa_IR.UTF-8" 2>/dev/null; then
+export LOCPATH=$locales
+if [[ -d $LOCPATH/de_DE.UTF-8 && -d $LOCPATH/fa_IR.UTF-8 ]]; then
     unset LC_ALL LC_NUMERIC LANG
     expect "LC_ALL comma" 0 "97,88$nl" "" -- env LC_ALL=de_DE.UTF-8 "$tool" c2f 36,6
     expect "LC_ALL comma rejects point" 1 "" "'36.6' is not a valid floating point value.$nl" -- env LC_ALL=de_DE.UTF-8 "$tool" c2f 36.6
@@ -151,7 +151,7 @@ if localedef -i de_DE -f UTF-8 "$LOCPATH/de_DE.UTF-8" 2>/dev/null &&
     expect "multi-byte separator" 0 "97.88$nl" "" -- env LC_ALL=fa_IR.UTF-8 "$tool" c2f 36.6
     expect "unknown locale" 0 "97.88$nl" "" -- env LC_ALL=xx_XX.UTF-8 "$tool" c2f 36.6
 else
-    echo "FAIL: cannot generate the test locales (localedef, package locales)"
+    echo "FAIL: the test locales de_DE.UTF-8 and fa_IR.UTF-8 are not in $LOCPATH"
     failures=$((failures + 1))
 fi
 

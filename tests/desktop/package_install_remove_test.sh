@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, installs it on this machine with apt-get (which
-# checks its computed dependencies against the installed system), checks the installed
-# files, then removes and purges it and checks that nothing of it is left.
+# Installs the Debian package on this machine with apt-get (which checks its computed
+# dependencies against the installed system), checks the installed files, then removes and
+# purges it and checks that nothing of it is left.
 #
-# usage: package_install_remove_test.sh BUILD_DIR DESKTOP_ID ICON_SIZES...
+# usage: package_install_remove_test.sh PACKAGE_FOLDER DESKTOP_ID ICON_SIZES...
+#        (PACKAGE_FOLDER made by make_test_package.sh)
 # Exits 77 (skipped) when it cannot install packages here: not root, or a package named
 # quindrel is installed already (which it must not replace).
 set -euo pipefail
-build=$1
+package_folder=$1
 desktop_id=$2
 shift 2
 icon_sizes=("$@")
@@ -42,10 +43,8 @@ fail() {
     exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-debs=("$work"/quindrel_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single quindrel_*.deb"
+debs=("$package_folder"/quindrel_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "no single quindrel_*.deb in $package_folder"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 

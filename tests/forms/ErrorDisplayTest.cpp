@@ -80,7 +80,10 @@ TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
 // Of a quote of ten million characters the box shows the beginning and the end, saying how
 // much it leaves out; the message itself, as Ctrl+C copies it, quotes the whole text.
 TEST(ErrorDisplayTest, VeryLongQuoteShowsItsEndsAndKeepsTheWholeMessage) {
-    const std::string quote = std::string(10'000'000, '0') + "1.2.3";
+    // Built in place: GCC 12 takes a temporary's + here for a copy past the end of the string
+    // (-Warray-bounds) once the standard headers come precompiled.
+    std::string quote(10'000'000, '0');
+    quote += "1.2.3";
     const std::string message = "'" + quote + "' is not a valid floating point value";
     MessageBoxCatcher catcher;
     forms::Application->ShowException(std::runtime_error(message));
