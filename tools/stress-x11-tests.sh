@@ -3,16 +3,18 @@
 # prints how often each test failed. Not part of the normal test command: it is for finding
 # tests that depend on timing (a test that passes here only sometimes is a flaky test).
 #
-# usage: tools/stress-x11-tests.sh [-n ROUNDS] [-k BUSY] [-b BUILD] [-R REGEX] [-j JOBS] [ROUNDS]
+# usage: tools/stress-x11-tests.sh [-n ROUNDS] [-k BUSY] [-b BUILD] [-R REGEX] [-L LABEL] [-j JOBS]
+#                                  [ROUNDS]
 #   -n ROUNDS  how many times each test runs (default 30; also the lone argument)
 #   -k BUSY    busy processes per core beside the tests (default 1; 0 for none)
 #   -b BUILD   build folder (default build/; build/asan for the sanitizer build)
 #   -R REGEX   regular expression of the test names, as ctest -R takes it (default: every test
 #              on an X server or a Wayland compositor except the slow memcheck ones)
+#   -L LABEL   only the tests with a label that matches, as ctest -L takes it (with -R: both)
 #   -j JOBS    tests run side by side within a round, as ctest -j (default 1)
 # STRESS_ROUNDS, STRESS_BUSY, STRESS_BUILD, STRESS_TESTS and STRESS_JOBS are the defaults of
 # the options. A sanitizer build gets the sanitizer options of its preset.
-# The ctest output of every round with a failure is kept in BUILD/stress/round-N.log.
+# The ctest output of every round with a failure is kept in BUILD/stress/run-PID/round-N.log.
 # Exit status 0 when nothing failed, 1 when a test failed, 2 on wrong arguments.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,28 +23,35 @@ busy=${STRESS_BUSY:-1}
 build=${STRESS_BUILD:-$here/../build}
 pattern=${STRESS_TESTS:-'^(e2e_.*|styling_hint_on_x11|accessibility_over_atspi|window_matches_menu_entry|x?wayland_.*)$'}
 jobs=${STRESS_JOBS:-1}
+label=()
+named=0
 usage() {
-    echo "usage: $0 [-n ROUNDS] [-k BUSY] [-b BUILD] [-R REGEX] [-j JOBS] [ROUNDS]" >&2
+    echo "usage: $0 [-n ROUNDS] [-k BUSY] [-b BUILD] [-R REGEX] [-L LABEL] [-j JOBS] [ROUNDS]" >&2
     exit 2
 }
-while getopts 'n:k:b:R:j:' option; do
+while getopts 'n:k:b:R:L:j:' option; do
     case $option in
     n) rounds=$OPTARG ;;
     k) busy=$OPTARG ;;
     b) build=$OPTARG ;;
-    R) pattern=$OPTARG ;;
+    R) pattern=$OPTARG named=1 ;;
+    L) label=(-L "$OPTARG") ;;
     j) jobs=$OPTARG ;;
     *) usage ;;
     esac
 done
 shift $((OPTIND - 1))
+# A label without names chooses among all tests.
+if ((${#label[@]} && !named)) && [[ -z ${STRESS_TESTS:-} ]]; then
+    pattern=.
+fi
 (($# <= 1)) || usage
 rounds=${1:-$rounds}
 [[ $rounds =~ ^[1-9][0-9]*$ && $busy =~ ^[0-9]+$ && $jobs =~ ^[1-9][0-9]*$ ]] || usage
 [[ -f $build/CTestTestfile.cmake ]] || { echo "$0: no build in $build" >&2; exit 2; }
 build=$(cd "$build" && pwd)
 
-mapfile -t tests < <(cd "$build" && ctest -N -R "$pattern" | sed -n 's/^ *Test *#[0-9]*: //p')
+mapfile -t tests < <(cd "$build" && ctest -N -R "$pattern" "${label[@]}" | sed -n 's/^ *Test *#[0-9]*: //p')
 ((${#tests[@]})) || { echo "$0: no test matches $pattern" >&2; exit 2; }
 
 # The sanitizer preset's options for the sanitizers (CMakePresets.json), where the build has them.
@@ -64,7 +73,7 @@ for _ in $(seq $((busy * $(nproc)))); do
     load+=($!)
 done
 
-logs=$build/stress
+logs=$build/stress/run-$$
 mkdir -p "$logs"
 declare -A failed
 for t in "${tests[@]}"; do failed[$t]=0; done
@@ -72,7 +81,7 @@ echo "$(date -u +%H:%M:%S) ${#tests[@]} tests in $build, $rounds rounds, ${#load
     "processes beside them ($busy per core), $jobs at a time"
 for ((round = 1; round <= rounds; round++)); do
     log=$logs/round-$round.log
-    (cd "$build" && ctest -R "$pattern" -j "$jobs" --output-on-failure) >"$log" 2>&1
+    (cd "$build" && ctest -R "$pattern" "${label[@]}" -j "$jobs" --output-on-failure) >"$log" 2>&1
     # ctest's summary names every test that did not pass: failed, timed out, not run.
     mapfile -t bad < <(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$log")
     line="round $round:"
