@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <algorithm>
 
-namespace forms {
+namespace dialogs {
 
 namespace {
 
@@ -257,4 +257,4 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     }
 }
 
-} // namespace forms
+} // namespace dialogs

@@ -20,11 +20,12 @@ QAccessibleInterface* FormsAccessible(const QString& className, QObject* object)
     if (className == QLatin1String("forms::TForm") && widget->isWindow()) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
-    if (className == QLatin1String("forms::ErrorBox")) {
+    if (className == QLatin1String("dialogs::ErrorBox")) {
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     }
-    if (className == QLatin1String("forms::SingleLineEdit")) {
-        return new SingleLineEditAccessible(static_cast<SingleLineEdit*>(widget));
+    if (className == QLatin1String("lineedit::SingleLineEdit")) {
+        return new lineedit::SingleLineEditAccessible(
+            static_cast<lineedit::SingleLineEdit*>(widget));
     }
     return nullptr;
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 QString LineEditModel::SelectedText() const {
     return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart());
@@ -202,4 +202,4 @@ bool LineEditModel::Redo() {
     return true;
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-namespace forms {
+namespace lineedit {
 
 // What a single-line edit box holds, without any display: the text, the caret, the anchor of
 // the selection (the selection lies between the two), and the undo and redo history. Each
@@ -100,4 +100,4 @@ private:
     Change last_;
 };
 
-} // namespace forms
+} // namespace lineedit

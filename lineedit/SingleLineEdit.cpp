@@ -11,7 +11,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -301,4 +301,4 @@ void SingleLineEdit::setReadOnly(bool readOnly) {
     SetBlinking(blinkEnabled_);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -2,7 +2,7 @@
 
 #include "SingleLineEdit.h"
 
-namespace forms {
+namespace lineedit {
 
 SingleLineEditAccessible::SingleLineEditAccessible(SingleLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -129,4 +129,4 @@ void SingleLineEditAccessible::replaceText(int startOffset, int endOffset, const
     Edit()->replace(startOffset, endOffset - startOffset, text);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace forms {
+namespace lineedit {
 
 class SingleLineEdit;
 
@@ -44,4 +44,4 @@ private:
     SingleLineEdit* Edit() const;
 };
 
-} // namespace forms
+} // namespace lineedit

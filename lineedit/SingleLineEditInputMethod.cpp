@@ -9,7 +9,7 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
@@ -147,4 +147,4 @@ QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -11,7 +11,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 // ---- Geometry and painting ----------------------------------------------------------
 
@@ -227,4 +227,4 @@ void SingleLineEdit::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -3,7 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
@@ -193,4 +193,4 @@ WordSpan WordAt(QStringView text, qsizetype pos) {
     return {CharacterStart(text, start), CharacterEnd(text, end)};
 }
 
-} // namespace forms
+} // namespace lineedit

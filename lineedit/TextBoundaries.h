@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace forms {
+namespace lineedit {
 
 // Caret positions in a line of text, found by looking only at the characters near the
 // position asked about, never over the whole text: a box may hold megabytes. A character
@@ -41,4 +41,4 @@ struct WordSpan {
 };
 WordSpan WordAt(QStringView text, qsizetype pos);
 
-} // namespace forms
+} // namespace lineedit

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
@@ -253,4 +253,4 @@ qsizetype VisibleRun::PositionAt(int x) const {
     return std::clamp<qsizetype>(runStart_ + at, runStart_, runEnd_);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -11,7 +11,7 @@
 
 namespace styling {
 
-XPEditLook::XPEditLook(forms::SingleLineEdit* edit, std::function<int()> displayDepth)
+XPEditLook::XPEditLook(lineedit::SingleLineEdit* edit, std::function<int()> displayDepth)
     : QObject(edit), edit_(edit), displayDepth_(std::move(displayDepth)) {
     edit_->installEventFilter(this);
     if (edit_->isVisible()) {

@@ -9,8 +9,9 @@
 
 namespace {
 QAccessibleInterface* EditAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("forms::SingleLineEdit")) {
-        return new forms::SingleLineEditAccessible(static_cast<forms::SingleLineEdit*>(object));
+    if (className == QLatin1String("lineedit::SingleLineEdit")) {
+        return new lineedit::SingleLineEditAccessible(
+            static_cast<lineedit::SingleLineEdit*>(object));
     }
     return nullptr;
 }

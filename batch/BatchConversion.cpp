@@ -1,4 +1,4 @@
-#include "BatchConversion.h"
+#include "batch/BatchConversion.h"
 
 #include "messages/ErrorMessage.h"
 
