@@ -51,7 +51,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     const QString shown = forms::ShownCaption(caption_);
     const int textWidth = metrics.horizontalAdvance(shown);
     const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
-    const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : spacing;
+    const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : kSpacing;
     const int total = glyphWidth + gap + textWidth;
     int x = (width() - total) / 2;
     const int shift = isDown() ? 1 : 0;

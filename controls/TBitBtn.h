@@ -7,7 +7,7 @@
 
 namespace controls {
 
-// A push button with a picture: the picture left of the caption, spacing pixels between them,
+// A push button with a picture: the picture left of the caption, kSpacing pixels between them,
 // centred together. The bottom-left pixel's colour of the stored picture is transparent.
 class TBitBtn : public QPushButton {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     void SetOnClick(const forms::TNotifyEvent& handler) { onClick_ = handler; }
 
     // Space between the picture and the caption.
-    static constexpr int spacing = 4;
+    static constexpr int kSpacing = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -158,7 +158,7 @@ void LineEditModel::DropRedo() {
 }
 
 void LineEditModel::DropOldest() {
-    const qsizetype bound = historyFactor * text_.size() + historyExtra;
+    const qsizetype bound = kHistoryFactor * text_.size() + kHistoryExtra;
     std::size_t dropped = 0;
     while (history_.size() - dropped > 1 && HistoryLength() > bound) {
         olderLength_ -= Length(history_[dropped]);

@@ -2,6 +2,7 @@
 #include "SingleLineEdit.h"
 
 #include "EditMargins.h"
+#include "SingleLineEditAccessible.h"
 #include "TextBoundaries.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 namespace lineedit {
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
+    InstallSingleLineEditAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);

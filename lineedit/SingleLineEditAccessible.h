@@ -6,6 +6,10 @@ namespace lineedit {
 
 class SingleLineEdit;
 
+// Lets assistive technology reach every SingleLineEdit through SingleLineEditAccessible.
+// Each control calls it as it is made; it installs the factory once.
+void InstallSingleLineEditAccessible();
+
 // What assistive technology sees of a SingleLineEdit: editable text, read and written
 // through the text and editable-text interfaces (a screen reader reads the box with them, and
 // AT-SPI's setTextContents replaces its text).

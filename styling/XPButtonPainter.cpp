@@ -83,7 +83,7 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     const QSize captionSize = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     const bool hasGlyph = !glyph.isNull();
     const int glyphWidth =
-        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : controls::TBitBtn::spacing) : 0;
+        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : controls::TBitBtn::kSpacing) : 0;
     const int totalWidth = glyphWidth + captionSize.width();
     const int startX = left + (rect.width() - totalWidth) / 2;
     if (hasGlyph) {

@@ -57,8 +57,8 @@ TEST(UndoHistory, StaysWithinItsBoundAfterEveryEdit) {
         model.Type(QStringLiteral("2"));
         model.Select(0, model.Size() / 2);
         model.RemoveSelection();
-        const qsizetype bound = lineedit::LineEditModel::historyFactor * model.Size() +
-                                lineedit::LineEditModel::historyExtra;
+        const qsizetype bound = lineedit::LineEditModel::kHistoryFactor * model.Size() +
+                                lineedit::LineEditModel::kHistoryExtra;
         SCOPED_TRACE("round " + std::to_string(round));
         // The last record (here the deletion) may exceed the bound alone.
         EXPECT_LE(model.HistoryLength(), bound + model.LastChange().removed.size());

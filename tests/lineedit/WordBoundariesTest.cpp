@@ -15,7 +15,7 @@
 
 namespace {
 
-using lineedit::wordReach;
+using lineedit::kWordReach;
 
 // The toolkit's answers on the whole text, rounded to whole characters the way the edit
 // control rounds them (outwards: after the character forward, before it backward).
@@ -150,30 +150,30 @@ TEST(WordBoundaries, ClassifyEveryCharacterAsTheToolkitDoes) {
 // farther than the reach, the control's stops at the reach (on a whole character).
 TEST(WordBoundaries, StopAtTheReachInAWordLongerThanIt) {
     const QString text = QStringLiteral("12 ") +
-                         QString(3 * lineedit::wordReach, QLatin1Char('9')) +
+                         QString(3 * lineedit::kWordReach, QLatin1Char('9')) +
                          QStringLiteral("\u0301 -34 5");
     Toolkit toolkit(text);
     const qsizetype runStart = 3;
-    const qsizetype runEnd = runStart + 3 * lineedit::wordReach;
+    const qsizetype runEnd = runStart + 3 * lineedit::kWordReach;
     for (const qsizetype pos :
-         {qsizetype{0}, runStart, runStart + 1, runStart + lineedit::wordReach - 1,
-          runStart + lineedit::wordReach, runEnd - lineedit::wordReach,
-          runEnd - lineedit::wordReach + 1, runEnd - lineedit::wordReach - 1, runEnd - 1,
+         {qsizetype{0}, runStart, runStart + 1, runStart + lineedit::kWordReach - 1,
+          runStart + lineedit::kWordReach, runEnd - lineedit::kWordReach,
+          runEnd - lineedit::kWordReach + 1, runEnd - lineedit::kWordReach - 1, runEnd - 1,
           runEnd + 1, text.size()}) {
         SCOPED_TRACE("at " + std::to_string(pos));
         const qsizetype next = std::min(
             toolkit.Next(pos),
-            toolkit.After(static_cast<int>(std::min(pos + lineedit::wordReach, text.size()))));
+            toolkit.After(static_cast<int>(std::min(pos + lineedit::kWordReach, text.size()))));
         const qsizetype previous = std::max(
             toolkit.Previous(pos),
-            toolkit.Before(static_cast<int>(std::max<qsizetype>(0, pos - lineedit::wordReach))));
+            toolkit.Before(static_cast<int>(std::max<qsizetype>(0, pos - lineedit::kWordReach))));
         EXPECT_EQ(lineedit::NextWordPosition(text, pos), next);
         EXPECT_EQ(lineedit::PreviousWordPosition(text, pos), previous);
     }
     // A double click in the middle selects a reach on either side.
-    const lineedit::WordSpan word = lineedit::WordAt(text, runStart + lineedit::wordReach + 10);
+    const lineedit::WordSpan word = lineedit::WordAt(text, runStart + lineedit::kWordReach + 10);
     EXPECT_EQ(word.start, runStart + 11);
-    EXPECT_EQ(word.end, runStart + 2 * lineedit::wordReach + 10);
+    EXPECT_EQ(word.end, runStart + 2 * lineedit::kWordReach + 10);
     // Near the run's ends it selects to them, as the toolkit does.
     EXPECT_EQ(lineedit::WordAt(text, runStart + 5).start, runStart);
     EXPECT_EQ(lineedit::WordAt(text, runEnd - 5).end, runEnd + 1);
@@ -196,9 +196,9 @@ public:
         for (qsizetype i = 0; i < size; ++i) {
             chars[i] = pattern[i % pattern.size()];
         }
-        const qsizetype low = (around - lineedit::wordReach - margin) * 2 / page * page;
+        const qsizetype low = (around - lineedit::kWordReach - margin) * 2 / page * page;
         const qsizetype high =
-            ((around + lineedit::wordReach + margin) * 2 + page - 1) / page * page;
+            ((around + lineedit::kWordReach + margin) * 2 + page - 1) / page * page;
         mprotect(base_, low, PROT_NONE);
         mprotect(base_ + high, bytes_ - high, PROT_NONE);
         struct sigaction fault {};
@@ -228,11 +228,11 @@ TEST(WordBoundaries, ReadOnlyNearTheCaretInTenMillionDigits) {
     const qsizetype caret = FencedText::size / 2 + 3;
     FencedText fenced(QStringLiteral("7"), caret);
     const QStringView text = fenced.Text();
-    EXPECT_EQ(lineedit::NextWordPosition(text, caret), caret + lineedit::wordReach);
-    EXPECT_EQ(lineedit::PreviousWordPosition(text, caret), caret - lineedit::wordReach);
+    EXPECT_EQ(lineedit::NextWordPosition(text, caret), caret + lineedit::kWordReach);
+    EXPECT_EQ(lineedit::PreviousWordPosition(text, caret), caret - lineedit::kWordReach);
     const lineedit::WordSpan word = lineedit::WordAt(text, caret);
-    EXPECT_EQ(word.start, caret + 1 - lineedit::wordReach);
-    EXPECT_EQ(word.end, caret + lineedit::wordReach);
+    EXPECT_EQ(word.start, caret + 1 - lineedit::kWordReach);
+    EXPECT_EQ(word.end, caret + lineedit::kWordReach);
 }
 
 TEST(WordBoundaries, ReadOnlyNearTheCaretInTenMillionCharactersOfNumbers) {
