@@ -28,7 +28,7 @@ QPalette SchemePalette(const SystemColorScheme& scheme) {
     palette.setColor(QPalette::ButtonText, scheme.btnText);
     palette.setColor(QPalette::Button, scheme.btnFace);
     palette.setColor(QPalette::Light, light);
-    palette.setColor(QPalette::Midlight, scheme.light3D);
+    palette.setColor(QPalette::Midlight, edge(scheme.light3D));
     palette.setColor(QPalette::Mid, dark);
     palette.setColor(QPalette::Dark, dark);
     palette.setColor(QPalette::Shadow, edge(scheme.dkShadow3D));

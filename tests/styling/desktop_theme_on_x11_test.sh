@@ -123,7 +123,7 @@ expect "dark theme: no caption pixel in the classic black" \
 # button at rest (120,76, 68 x 25).
 expect "dark theme: the unchecked circle, the unfocused box's and the button's edges stand out" \
     "$(edges_stand_out "$WORKDIR/dark.png.full.png" 50,50,50 \
-        circle-top=13x3+18+96 circle-bottom=13x3+18+106 circle-left=3x13+18+96 circle-right=3x13+28+96 \
+        circle-top=13x4+18+96 circle-bottom=13x4+18+105 circle-left=4x13+18+96 circle-right=4x13+27+96 \
         box-top=140x1+49+31 box-bottom=140x1+49+49 box-left=1x15+46+33 box-right=1x15+191+33 \
         button-top=60x1+124+76 button-bottom=60x1+124+100 button-left=1x19+120+79 button-right=1x19+187+79)" \
     3:1
@@ -154,6 +154,9 @@ if wait_until 30 hint_shows; then
     crop_y=$((cy - 40))
     convert "$WORKDIR/dark-hint-screen.png" -crop "$((195 + 160))x$((123 + 100))+$crop_x+$crop_y" +repage \
         "$WORKDIR/dark-window-with-hint.png"
+    # As the README shows it (tests/styling/screenshots.sh's crop).
+    convert "$WORKDIR/dark-hint-screen.png" -crop "380x240+$((cx - 40))+$((cy - 50))" +repage \
+        "$WORKDIR/dark-desktop.png"
 else
     expect "dark theme: the hint shows" no yes
 fi
