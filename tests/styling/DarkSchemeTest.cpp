@@ -8,6 +8,7 @@
 #include "TestWindow.h"
 
 #include "dialogs/ErrorBox.h"
+#include "forms/ClassicLook.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/StoredFont.h"
 #include "styling/FlatHintTracker.h"
@@ -486,6 +487,7 @@ TEST_F(DarkDesktop, ErrorBoxButtonEdgeStandsOut) {
              box.OkButton()->clearFocus();
          }},
     };
+    forms::ApplyClassicLook();
     dialogs::ErrorBox box(QStringLiteral("Caption"), QStringLiteral("Text"));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -516,6 +518,7 @@ TEST_F(DarkDesktop, ErrorBoxButtonEdgeStandsOut) {
 // A disabled menu entry under the pointer: its text need not be legible on the highlight,
 // but stays at 1.5 : 1 or more (Adwaita's dark insensitive grey would nearly vanish).
 TEST_F(DarkDesktop, DisabledMenuEntryStaysSeenOnTheHighlight) {
+    forms::ApplyClassicLook();
     QPalette desktop = DarkDesktopPalette();
     desktop.setColor(QPalette::Disabled, QPalette::WindowText, QColor(145, 145, 144));
     desktop.setColor(QPalette::Disabled, QPalette::Text, QColor(145, 145, 144));
@@ -528,7 +531,8 @@ TEST_F(DarkDesktop, DisabledMenuEntryStaysSeenOnTheHighlight) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     menu.setActiveAction(disabled);
     const QImage image = Grab(&menu);
-    const QRect entry = menu.actionGeometry(disabled);
+    // Inside the entry, clear of the menu's frame.
+    const QRect entry = menu.actionGeometry(disabled).adjusted(3, 3, -3, -3);
     const QColor highlight = Role(QPalette::Highlight);
     // The entry is drawn on the highlight; its text's pixels are the others.
     int highlighted = 0;
