@@ -29,6 +29,8 @@ public:
     bool InnerLineHot() const;
     // The colour of the line just inside the frame, for the box's present state.
     QColor InnerLineColor() const;
+    // The colour of that line in a hot (or focused) box and in one at rest.
+    static QColor InnerLineColorFor(bool hot, int displayDepth);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
