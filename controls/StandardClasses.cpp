@@ -6,14 +6,16 @@
 #include "TRadioButton.h"
 #include "forms/stored/ClassRegistry.h"
 
-namespace forms {
+namespace controls {
 
 void RegisterStandardClasses() {
-    RegisterComponentClass(QStringLiteral("TLabel"), [](QWidget* p) { return new TLabel(p); });
-    RegisterComponentClass(QStringLiteral("TEdit"), [](QWidget* p) { return new TEdit(p); });
-    RegisterComponentClass(QStringLiteral("TRadioButton"),
-                           [](QWidget* p) { return new TRadioButton(p); });
-    RegisterComponentClass(QStringLiteral("TBitBtn"), [](QWidget* p) { return new TBitBtn(p); });
+    forms::RegisterComponentClass(QStringLiteral("TLabel"),
+                                  [](QWidget* p) { return new TLabel(p); });
+    forms::RegisterComponentClass(QStringLiteral("TEdit"), [](QWidget* p) { return new TEdit(p); });
+    forms::RegisterComponentClass(QStringLiteral("TRadioButton"),
+                                  [](QWidget* p) { return new TRadioButton(p); });
+    forms::RegisterComponentClass(QStringLiteral("TBitBtn"),
+                                  [](QWidget* p) { return new TBitBtn(p); });
 }
 
-} // namespace forms
+} // namespace controls

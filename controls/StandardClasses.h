@@ -1,9 +1,9 @@
 #pragma once
 
-namespace forms {
+namespace controls {
 
 // Registers the forms layer's controls with the class registry: TLabel, TEdit,
 // TRadioButton and TBitBtn.
 void RegisterStandardClasses();
 
-} // namespace forms
+} // namespace controls

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace forms {
+namespace controls {
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
@@ -36,7 +36,7 @@ void TBitBtn::SetCaption(const QString& caption) {
     setText(caption);
     // The form's keyboard handling offers mnemonics; Qt's own shortcut is not used.
     setShortcut(QKeySequence());
-    setAccessibleName(ShownCaption(caption));
+    setAccessibleName(forms::ShownCaption(caption));
 }
 
 void TBitBtn::paintEvent(QPaintEvent*) {
@@ -48,10 +48,10 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     const QFontMetrics metrics(font());
-    const QString shown = ShownCaption(caption_);
+    const QString shown = forms::ShownCaption(caption_);
     const int textWidth = metrics.horizontalAdvance(shown);
     const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
-    const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : spacing;
+    const int gap = glyph_.isNull() || caption_.isEmpty() ? 0 : kSpacing;
     const int total = glyphWidth + gap + textWidth;
     int x = (width() - total) / 2;
     const int shift = isDown() ? 1 : 0;
@@ -71,4 +71,4 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace forms
+} // namespace controls

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPushButton>
 
-namespace forms {
+namespace controls {
 
-// A push button with a picture: the picture left of the caption, spacing pixels between them,
+// A push button with a picture: the picture left of the caption, kSpacing pixels between them,
 // centred together. The bottom-left pixel's colour of the stored picture is transparent.
 class TBitBtn : public QPushButton {
     Q_OBJECT
@@ -24,11 +24,11 @@ public:
     // The caption with its "&".
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    TNotifyEvent OnClick() const { return onClick_; }
-    void SetOnClick(const TNotifyEvent& handler) { onClick_ = handler; }
+    forms::TNotifyEvent OnClick() const { return onClick_; }
+    void SetOnClick(const forms::TNotifyEvent& handler) { onClick_ = handler; }
 
     // Space between the picture and the caption.
-    static constexpr int spacing = 4;
+    static constexpr int kSpacing = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +36,7 @@ protected:
 private:
     QImage glyph_;
     QString caption_;
-    TNotifyEvent onClick_;
+    forms::TNotifyEvent onClick_;
 };
 
-} // namespace forms
+} // namespace controls

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-namespace forms {
+namespace controls {
 
-TEdit::TEdit(QWidget* parent) : SingleLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : lineedit::SingleLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & Qt::AltModifier && !(event->modifiers() & Qt::ControlModifier)) {
@@ -21,14 +21,14 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         QKeyEvent moved(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
                         event->modifiers(), QString(), event->isAutoRepeat(),
                         static_cast<quint16>(event->count()));
-        SingleLineEdit::keyPressEvent(&moved);
+        lineedit::SingleLineEdit::keyPressEvent(&moved);
         event->setAccepted(moved.isAccepted());
         return;
     }
     const std::optional<char> typed = TypedCharacter(*event);
     if (!typed) {
         // Keys that type nothing edit as in any edit box; Shift+Insert pastes unfiltered.
-        SingleLineEdit::keyPressEvent(event);
+        lineedit::SingleLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -83,11 +83,11 @@ void TEdit::Loaded() {
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
-    SingleLineEdit::focusInEvent(event);
+    lineedit::SingleLineEdit::focusInEvent(event);
     if (event->reason() == Qt::MouseFocusReason &&
         (QGuiApplication::mouseButtons() & Qt::RightButton)) {
         selectAll();
     }
 }
 
-} // namespace forms
+} // namespace controls

@@ -3,7 +3,7 @@
 #include "forms/handlers/EventHandler.h"
 #include "lineedit/SingleLineEdit.h"
 
-namespace forms {
+namespace controls {
 
 // A single-line edit box. Each character typed into it (see TypedCharacter) is first handed
 // to its OnKeyPress handler, which may discard it by setting it to 0; a character that
@@ -12,7 +12,7 @@ namespace forms {
 // as usual; Up and Down move the caret like Left and Right. Text that arrives otherwise
 // (paste from the context menu, Shift+Insert, an input method) is not filtered. A right
 // click that gives it the focus selects its whole text. The box holds text of any length.
-class TEdit : public SingleLineEdit {
+class TEdit : public lineedit::SingleLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
     Q_PROPERTY(forms::TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress)
@@ -20,8 +20,8 @@ class TEdit : public SingleLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    TKeyPressEvent OnKeyPress() const { return onKeyPress_; }
-    void SetOnKeyPress(const TKeyPressEvent& handler) { onKeyPress_ = handler; }
+    forms::TKeyPressEvent OnKeyPress() const { return onKeyPress_; }
+    void SetOnKeyPress(const forms::TKeyPressEvent& handler) { onKeyPress_ = handler; }
 
     // Called once the layout is read (and scaled): the box takes the height of its font.
     Q_INVOKABLE void Loaded();
@@ -33,7 +33,7 @@ protected:
 private:
     void TypeCharacter(char key);
 
-    TKeyPressEvent onKeyPress_;
+    forms::TKeyPressEvent onKeyPress_;
 };
 
-} // namespace forms
+} // namespace controls

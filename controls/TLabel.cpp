@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 
-namespace forms {
+namespace controls {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -13,7 +13,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
-    QLabel::setText(ShownCaption(caption));
+    QLabel::setText(forms::ShownCaption(caption));
     update();
 }
 
@@ -29,4 +29,4 @@ void TLabel::paintEvent(QPaintEvent*) {
                           palette(), isEnabled(), caption_, QPalette::WindowText);
 }
 
-} // namespace forms
+} // namespace controls

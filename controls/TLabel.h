@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace forms {
+namespace controls {
 
 // A static caption. Its "&" marks the mnemonic letter, drawn underlined; the mnemonic moves
 // the focus to the label's focus target (handled by the form's keyboard handling, not by a
@@ -30,4 +30,4 @@ private:
     QPointer<QWidget> focusControl_;
 };
 
-} // namespace forms
+} // namespace controls

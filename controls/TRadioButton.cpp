@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace forms {
+namespace controls {
 
 namespace {
 
@@ -45,9 +45,9 @@ private:
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
     setStyle(WholeButtonClickStyle::Instance());
     // The checked radio button is the tab stop of its group.
-    SetStoredTabStop(this, false);
+    forms::SetStoredTabStop(this, false);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        SetStoredTabStop(this, checked);
+        forms::SetStoredTabStop(this, checked);
         if (checked && loaded_) {
             onClick_(this);
         }
@@ -61,4 +61,4 @@ void TRadioButton::SetCaption(const QString& caption) {
     setShortcut(QKeySequence());
 }
 
-} // namespace forms
+} // namespace controls

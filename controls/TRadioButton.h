@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-namespace forms {
+namespace controls {
 
 // A radio button. Its OnClick handler runs when it becomes checked, but not while the form
 // is being built from its layout. It is a tab stop while it is checked. Its whole rectangle
@@ -20,16 +20,16 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    TNotifyEvent OnClick() const { return onClick_; }
-    void SetOnClick(const TNotifyEvent& handler) { onClick_ = handler; }
+    forms::TNotifyEvent OnClick() const { return onClick_; }
+    void SetOnClick(const forms::TNotifyEvent& handler) { onClick_ = handler; }
 
     // The form reader calls this once the layout is read.
     Q_INVOKABLE void Loaded() { loaded_ = true; }
 
 private:
     QString caption_;
-    TNotifyEvent onClick_;
+    forms::TNotifyEvent onClick_;
     bool loaded_ = false;
 };
 
-} // namespace forms
+} // namespace controls

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace forms {
+namespace controls {
 
 std::optional<char> TypedCharacter(const QKeyEvent& event) {
     const int key = event.key();
@@ -53,4 +53,4 @@ std::optional<char> TypedCharacter(const QKeyEvent& event) {
     return c < 0x80 ? static_cast<char>(c) : '\x80';
 }
 
-} // namespace forms
+} // namespace controls

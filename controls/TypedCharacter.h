@@ -4,7 +4,7 @@
 
 class QKeyEvent;
 
-namespace forms {
+namespace controls {
 
 // The one-byte character a key press types in an edit box, the classic way: printable ASCII
 // as typed, Backspace 8, Tab 9, Enter 13, Esc 27, Ctrl with a letter its control character
@@ -13,4 +13,4 @@ namespace forms {
 // character outside ASCII gives 0x80, which stands for any byte of a multi-byte character.
 std::optional<char> TypedCharacter(const QKeyEvent& event);
 
-} // namespace forms
+} // namespace controls

@@ -131,9 +131,10 @@ Outcome ConvertText(Direction direction, std::string_view source, char separator
     return outcome;
 }
 
-char* WriteConvertedText(Direction direction, std::string_view source, char separator, char* out) {
+char* WriteConvertedText(Direction direction, std::string_view source, char separator,
+                         ConvertedTextRoom out) {
     Outcome outcome = Outcome::Converted;
-    return WriteConverted(direction, source, separator, out, outcome);
+    return WriteConverted(direction, source, separator, out.data(), outcome);
 }
 
 Outcome ConvertTextInExtended(Direction direction, std::string_view source, char separator,

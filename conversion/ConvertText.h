@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,14 @@ Outcome ConvertText(Direction direction, std::string_view source, char separator
 // The room WriteConvertedText needs: the longest converted text and what it may write past it.
 inline constexpr std::size_t kConvertedTextRoom = 64;
 
-// The same conversion for a caller with its own buffer: writes the converted text at `out`,
-// which has kConvertedTextRoom bytes of room, and returns the text's end (what lies beyond it
-// in the room is undefined); returns nullptr, with nothing written, when the source is not
-// converted, ConvertText telling why.
-char* WriteConvertedText(Direction direction, std::string_view source, char separator, char* out);
+// Where WriteConvertedText writes: kConvertedTextRoom bytes.
+using ConvertedTextRoom = std::span<char, kConvertedTextRoom>;
+
+// The same conversion for a caller with its own buffer: writes the converted text at the start
+// of `out` and returns the text's end (what lies beyond it in the room is undefined); returns
+// nullptr, with nothing written, when the source is not converted, ConvertText telling why.
+char* WriteConvertedText(Direction direction, std::string_view source, char separator,
+                         ConvertedTextRoom out);
 
 // The same conversion done in Extended alone, never on the processor's own arithmetic, which
 // ConvertText uses where it gives the same bits: the two give the same outcome and text for

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/Precondition.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -58,6 +60,7 @@ inline Wide128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
 }
 
 inline std::uint64_t DivideWide(Wide128 dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+    QUINDREL_EXPECTS(divisor >> 63 == 1 && dividend.hi < divisor);
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     // One divq: dividend.hi < divisor keeps the quotient within 64 bits, so it cannot trap.
     std::uint64_t quotient = 0;

@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -18,13 +19,32 @@
 #include <QStyle>
 #include <algorithm>
 
-namespace forms {
+namespace dialogs {
+
+namespace {
+// Assistive technology announces the error box as an alert.
+QAccessibleInterface* ErrorBoxAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(ErrorBox::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* box = qobject_cast<ErrorBox*>(object);
+    return box ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
+}
+
+void InstallAlertRole() {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(ErrorBoxAccessible);
+    }
+}
+} // namespace
 
 namespace {
 
 // How much of a very long quotation the box shows: this many characters of its beginning and
 // as many of its end. Ctrl+C and assistive technology get the whole text.
-constexpr qsizetype shownQuoteEnd = 5000;
+constexpr qsizetype kShownQuoteEnd = 5000;
 
 bool IsParagraphSeparator(QChar c) {
     const char16_t u = c.unicode();
@@ -36,8 +56,8 @@ bool IsIsolateInitiator(QChar c) {
     return u == 0x2066 || u == 0x2067 || u == 0x2068; // LRI, RLI, FSI
 }
 
-constexpr QChar firstStrongIsolate(0x2068);
-constexpr QChar popDirectionalIsolate(0x2069);
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
 
 // One paragraph of user text as an isolated run: whatever direction controls it holds, they
 // reorder it alone, never the text around it. Isolates it leaves open are closed after it,
@@ -48,13 +68,13 @@ QString IsolatedParagraph(QStringView paragraph) {
     for (const QChar c : paragraph) {
         if (IsIsolateInitiator(c)) {
             ++open;
-        } else if (c == popDirectionalIsolate) {
+        } else if (c == kPopDirectionalIsolate) {
             open > 0 ? --open : ++excessEnds;
         }
     }
-    QString isolated(excessEnds + 1, firstStrongIsolate);
+    QString isolated(excessEnds + 1, kFirstStrongIsolate);
     isolated.append(paragraph);
-    isolated.append(QString(open + 1, popDirectionalIsolate));
+    isolated.append(QString(open + 1, kPopDirectionalIsolate));
     return isolated;
 }
 
@@ -78,14 +98,14 @@ QString Isolated(QStringView text) {
 // The quoted user text as shown: isolated; when it is very long, its beginning and its end
 // with the number of characters left out between them.
 QString ShownQuote(QStringView quote) {
-    if (quote.size() <= 2 * shownQuoteEnd + 100) {
+    if (quote.size() <= 2 * kShownQuoteEnd + 100) {
         return Isolated(quote);
     }
-    qsizetype headEnd = shownQuoteEnd;
+    qsizetype headEnd = kShownQuoteEnd;
     if (quote[headEnd - 1].isHighSurrogate()) {
         --headEnd;
     }
-    qsizetype tailStart = quote.size() - shownQuoteEnd;
+    qsizetype tailStart = quote.size() - kShownQuoteEnd;
     if (quote[tailStart].isLowSurrogate()) {
         ++tailStart;
     }
@@ -110,14 +130,14 @@ QString ShownMessage(const QString& text) {
 // The text with an invisible break opportunity (zero-width space) inside every run of more
 // than 32 characters without a space, so that word wrapping can break it.
 QString Breakable(const QString& text) {
-    constexpr int longestRun = 32;
+    constexpr int kLongestRun = 32;
     QString result;
-    result.reserve(text.size() + text.size() / longestRun);
+    result.reserve(text.size() + text.size() / kLongestRun);
     int run = 0;
     for (const QChar c : text) {
         if (c.isSpace()) {
             run = 0;
-        } else if (++run > longestRun && !c.isLowSurrogate()) {
+        } else if (++run > kLongestRun && !c.isLowSurrogate()) {
             result += QChar(0x200B);
             run = 1;
         }
@@ -152,6 +172,7 @@ int CaptionRoom(const QString& caption, const QFont& boxFont) {
 
 ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
     : QDialog(owner), text_(text) {
+    InstallAlertRole();
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -257,4 +278,4 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     }
 }
 
-} // namespace forms
+} // namespace dialogs

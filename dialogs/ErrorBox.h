@@ -5,7 +5,7 @@
 
 class QAbstractButton;
 
-namespace forms {
+namespace dialogs {
 
 // The error display's message box: the application title as caption, the error icon, the
 // message as plain text and one "OK" button; the box is at least wide enough for a title
@@ -43,4 +43,4 @@ private:
 // that had the focus get them back.
 void ShowErrorBox(const QString& caption, const QString& text);
 
-} // namespace forms
+} // namespace dialogs

@@ -1,32 +1,21 @@
 #include "AccessibleRoles.h"
 
-#include "lineedit/SingleLineEdit.h"
-#include "lineedit/SingleLineEditAccessible.h"
+#include "TForm.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QWidget>
 
 namespace forms {
 
 namespace {
-// Asked with the most derived class name first, then each base class name, so "forms::TForm"
-// covers every form class.
-QAccessibleInterface* FormsAccessible(const QString& className, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget) {
+// The toolkit asks with the most derived class name first, then each base class's, so the
+// form's own name covers every form class.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(TForm::staticMetaObject.className())) {
         return nullptr;
     }
-    if (className == QLatin1String("forms::TForm") && widget->isWindow()) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    if (className == QLatin1String("forms::ErrorBox")) {
-        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    }
-    if (className == QLatin1String("forms::SingleLineEdit")) {
-        return new SingleLineEditAccessible(static_cast<SingleLineEdit*>(widget));
-    }
-    return nullptr;
+    auto* form = qobject_cast<TForm*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 } // namespace
 
@@ -34,7 +23,7 @@ void InstallAccessibleRoles() {
     static bool installed = false;
     if (!installed) {
         installed = true;
-        QAccessible::installFactory(FormsAccessible);
+        QAccessible::installFactory(FormAccessible);
     }
 }
 

@@ -2,8 +2,8 @@
 
 namespace forms {
 
-// Tells assistive technology what the forms layer's windows and controls are: a top-level
-// form is a window (not a scroll area), the error box an alert, an edit box editable text.
+// Tells assistive technology that a top-level form is a window (not a scroll area). The error
+// box and the edit control tell their own roles.
 void InstallAccessibleRoles();
 
 } // namespace forms

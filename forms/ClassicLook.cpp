@@ -12,20 +12,26 @@
 namespace forms {
 
 QPalette SchemePalette(const SystemColorScheme& scheme) {
-    QPalette palette(scheme.btnText, scheme.btnFace, scheme.btnHighlight, scheme.btnShadow,
-                     scheme.btnShadow, scheme.windowText, scheme.btnHighlight, scheme.window,
-                     scheme.btnFace);
+    // The 3D edges the style draws the direction buttons' circles, the error box's button and
+    // the menus' frames with stand out from the face they sit on (on a desktop's scheme).
+    const auto edge = [&](const QColor& color) {
+        return ContrastingEdgeColor(color, scheme.btnFace, scheme.edgeContrast);
+    };
+    const QColor light = edge(scheme.btnHighlight);
+    const QColor dark = edge(scheme.btnShadow);
+    QPalette palette(scheme.btnText, scheme.btnFace, light, dark, dark, scheme.windowText, light,
+                     scheme.window, scheme.btnFace);
     palette.setColor(QPalette::WindowText, scheme.windowText);
     // The value boxes' text is the window text on the window colour; of a desktop whose
     // window colour is far from its button face, it is made to stand out there too.
     palette.setColor(QPalette::Text, LegibleTextColor(scheme.windowText, scheme.window));
     palette.setColor(QPalette::ButtonText, scheme.btnText);
     palette.setColor(QPalette::Button, scheme.btnFace);
-    palette.setColor(QPalette::Light, scheme.btnHighlight);
-    palette.setColor(QPalette::Midlight, scheme.light3D);
-    palette.setColor(QPalette::Mid, scheme.btnShadow);
-    palette.setColor(QPalette::Dark, scheme.btnShadow);
-    palette.setColor(QPalette::Shadow, scheme.dkShadow3D);
+    palette.setColor(QPalette::Light, light);
+    palette.setColor(QPalette::Midlight, edge(scheme.light3D));
+    palette.setColor(QPalette::Mid, dark);
+    palette.setColor(QPalette::Dark, dark);
+    palette.setColor(QPalette::Shadow, edge(scheme.dkShadow3D));
     palette.setColor(QPalette::Highlight, scheme.highlight);
     palette.setColor(QPalette::HighlightedText, scheme.highlightText);
     palette.setColor(QPalette::ToolTipBase, scheme.infoBk);

@@ -10,6 +10,11 @@ double LinearComponent(int component) {
     const double c = component / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
+
+int MixedComponent(int x, int percent) {
+    // Halves rounded up, in integers.
+    return percent >= 0 ? x + ((255 - x) * percent + 50) / 100 : x - (x * -percent + 50) / 100;
+}
 } // namespace
 
 double RelativeLuminance(const QColor& color) {
@@ -30,6 +35,50 @@ QColor LegibleTextColor(const QColor& text, const QColor& background) {
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+QColor NearestContrastingColor(const std::function<QColor(int)>& derive, int step, int first,
+                               int last, const QColor& background, double minimum) {
+    const QColor asDerived = derive(step);
+    if (ContrastRatio(asDerived, background) >= minimum) {
+        return asDerived;
+    }
+    QColor best = asDerived;
+    double bestContrast = ContrastRatio(asDerived, background);
+    for (int distance = 1; step - distance >= first || step + distance <= last; ++distance) {
+        QColor found;
+        double foundContrast = 0;
+        for (const int s : {step - distance, step + distance}) {
+            if (s < first || s > last) {
+                continue;
+            }
+            const QColor c = derive(s);
+            const double contrast = ContrastRatio(c, background);
+            if (contrast >= minimum && contrast > foundContrast) {
+                found = c;
+                foundContrast = contrast;
+            }
+            if (contrast > bestContrast) {
+                best = c;
+                bestContrast = contrast;
+            }
+        }
+        if (found.isValid()) {
+            return found;
+        }
+    }
+    return best;
+}
+
+QColor MixedWithWhiteOrBlack(const QColor& color, int percent) {
+    const int p = std::clamp(percent, -100, 100);
+    return QColor(MixedComponent(color.red(), p), MixedComponent(color.green(), p),
+                  MixedComponent(color.blue(), p), color.alpha());
+}
+
+QColor ContrastingEdgeColor(const QColor& edge, const QColor& background, double minimum) {
+    return NearestContrastingColor([&](int p) { return MixedWithWhiteOrBlack(edge, p); }, 0, -100,
+                                   100, background, minimum);
 }
 
 } // namespace forms

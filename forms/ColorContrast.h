@@ -2,13 +2,23 @@
 
 #include <QColor>
 
-// How well a text colour stands out from what is behind it, as the web's accessibility
-// guidelines measure it: the ratio of the two colours' relative luminances, each plus 0.05,
-// from 1:1 (the same) to 21:1 (black on white).
+#include <functional>
+
+// How well a colour stands out from what is behind it, as the web's accessibility guidelines
+// measure it: the ratio of the two colours' relative luminances, each plus 0.05, from 1:1
+// (the same) to 21:1 (black on white). The least contrasts the window keeps on a desktop's
+// scheme are here, for texts, for edges and states, and for disabled texts.
 namespace forms {
 
 // The smallest ratio at which the window draws a text over a background.
 inline constexpr double kLegibleContrast = 4.5;
+
+// The smallest ratio at which an edge or a state of a control stands out from what is behind
+// it, on a desktop's scheme (the classic scheme keeps its colours as they are).
+inline constexpr double kVisibleContrast = 3.0;
+
+// The smallest ratio at which a disabled text, which need not be legible, is still seen.
+inline constexpr double kFaintContrast = 1.5;
 
 // 0 for black to 1 for white, from the sRGB components.
 double RelativeLuminance(const QColor& color);
@@ -18,5 +28,21 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // The text colour itself when it stands out from the background by kLegibleContrast or more;
 // otherwise black or white, whichever stands out more.
 QColor LegibleTextColor(const QColor& text, const QColor& background);
+
+// A colour derived by a rule with one whole-number step (a lightening's per cent, a
+// shading's amount): derive(step) for the given step when it stands out from the background
+// by minimum or more; otherwise derive(s) for the s in first..last nearest to step that does
+// (of two as near, the one that stands out more); when none does, the one of them that stands
+// out most.
+QColor NearestContrastingColor(const std::function<QColor(int)>& derive, int step, int first,
+                               int last, const QColor& background, double minimum);
+
+// A colour mixed with white (per cent > 0) or with black (per cent < 0): each component x
+// becomes x + round((255 - x) * p / 100), or x - round(x * -p / 100); p within -100..100.
+QColor MixedWithWhiteOrBlack(const QColor& color, int percent);
+
+// A system colour drawn as an edge: itself when it stands out from the background by minimum
+// or more, otherwise the nearest mix of it with white or black that does.
+QColor ContrastingEdgeColor(const QColor& edge, const QColor& background, double minimum);
 
 } // namespace forms

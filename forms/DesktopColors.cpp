@@ -31,9 +31,13 @@ SystemColorScheme SchemeFromDesktop(const QPalette& palette) {
     scheme.windowText = LegibleTextColor(color(QPalette::WindowText), scheme.btnFace);
     scheme.menuText = scheme.windowText;
     scheme.highlightText = LegibleTextColor(color(QPalette::HighlightedText), scheme.highlight);
-    scheme.grayText = palette.color(QPalette::Disabled, QPalette::WindowText);
+    // A disabled menu entry's text sits on the highlight when the entry is under the pointer:
+    // it need not be legible there, but must not vanish.
+    scheme.grayText = ContrastingEdgeColor(palette.color(QPalette::Disabled, QPalette::WindowText),
+                                           scheme.highlight, kFaintContrast);
     scheme.infoBk = color(QPalette::ToolTipBase);
     scheme.infoText = LegibleTextColor(color(QPalette::ToolTipText), scheme.infoBk);
+    scheme.edgeContrast = kVisibleContrast;
     return scheme;
 }
 

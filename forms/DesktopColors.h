@@ -15,7 +15,9 @@ bool IsDarkPalette(const QPalette& palette);
 // gives its own colours (face from Button, window from Base, texts from WindowText, Text and
 // ButtonText, highlight from Highlight and HighlightedText, the 3D edges and the window frame
 // from Dark, Light, Midlight and Shadow); a pair of text and background that would not be
-// legible takes black or white instead of the text. Any other palette gives the classic
+// legible takes black or white instead of the text, and the edges drawn in these colours keep
+// kVisibleContrast (see SchemePalette and the flat look); the disabled text keeps
+// kFaintContrast against the highlight. Any other palette gives the classic
 // scheme.
 SystemColorScheme SchemeFromDesktop(const QPalette& palette);
 

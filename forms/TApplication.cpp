@@ -40,7 +40,7 @@ TApplication::TApplication() {
 TApplication::~TApplication() {
     SetHandlerErrorSink(nullptr);
     // Whatever ended the start or the loop, what follows is the program's own end.
-    EndLoopOnDisplay();
+    platform::EndLoopOnDisplay();
     // The forms go before the toolkit that shows them.
     delete mainForm_;
     mainForm_ = nullptr;
@@ -58,14 +58,14 @@ void TApplication::Initialize() {
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         }
-        ownApplication_ = OpenDisplay(
+        ownApplication_ = platform::OpenDisplay(
             [] { return std::make_unique<QApplication>(applicationArgc, applicationArgv); });
         if (!ownApplication_) {
-            throw StartFailure{kExitCannotStart};
+            throw StartFailure{platform::kExitCannotStart};
         }
     }
     // Answered while the window is built.
-    RequestTaskbarNameAtoms();
+    platform::RequestTaskbarNameAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
     InstallToolkitTranslations();
@@ -89,7 +89,7 @@ void TApplication::AdoptForm(TForm* form) {
         // The layout is part of the program: one that cannot be read stops it at start.
         std::fprintf(stderr, "%s\n", e.what());
         delete form;
-        throw StartFailure{kExitCannotStart};
+        throw StartFailure{platform::kExitCannotStart};
     }
     if (!mainForm_) {
         mainForm_ = form;
@@ -98,21 +98,21 @@ void TApplication::AdoptForm(TForm* form) {
 
 void TApplication::ApplyTitleToMainForm() {
     if (mainForm_ && mainForm_->testAttribute(Qt::WA_WState_Created)) {
-        SetTaskbarNames(mainForm_->winId(), title_);
+        platform::SetTaskbarNames(mainForm_->winId(), title_);
     }
 }
 
 void TApplication::Run() {
-    if (mainForm_ && !TerminationRequested()) {
-        QuitOnTerminationSignals();
+    if (mainForm_ && !platform::TerminationRequested()) {
+        platform::QuitOnTerminationSignals();
         // The window exists before it is shown, so that the window manager reads its
         // names once, when it maps the window, and is not told of new ones while it does.
         mainForm_->winId();
         ApplyTitleToMainForm();
         mainForm_->show();
-        BeginLoopOnDisplay();
+        platform::BeginLoopOnDisplay();
         QApplication::exec();
-        EndLoopOnDisplay();
+        platform::EndLoopOnDisplay();
     }
     delete mainForm_;
     mainForm_ = nullptr;
@@ -123,7 +123,7 @@ void TApplication::ShowException(const std::exception& e) {
     // The whole message: one quoting the user's text holds every byte of it, NUL bytes too.
     const QString text =
         QString::fromStdString(messages::ErrorMessageText(messages::ExceptionMessage(e)));
-    ShowErrorBox(title_, text);
+    dialogs::ShowErrorBox(title_, text);
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {

@@ -58,8 +58,6 @@ public:
         }
     }
 
-    TForm* MainForm() const { return mainForm_; }
-
     // Shows the main form and runs the message loop until the application terminates (a
     // termination signal that came before keeps it from starting). When the display goes away
     // meanwhile, the program ends there (see DisplayConnection.h).

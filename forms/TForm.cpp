@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 // Scroll bars move the client area by this many pixels a line step.
-constexpr int scrollLineStep = 8;
+constexpr int kScrollLineStep = 8;
 } // namespace
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
@@ -31,8 +31,8 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
     client_->setFocusPolicy(Qt::NoFocus);
     new DialogKeys(this, client_);
     setWidgetResizable(true);
-    horizontalScrollBar()->setSingleStep(scrollLineStep);
-    verticalScrollBar()->setSingleStep(scrollLineStep);
+    horizontalScrollBar()->setSingleStep(kScrollLineStep);
+    verticalScrollBar()->setSingleStep(kScrollLineStep);
     viewport()->setBackgroundRole(QPalette::Window);
     client_->setBackgroundRole(QPalette::Window);
     SetColor(SystemColors().btnFace);

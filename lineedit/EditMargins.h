@@ -1,9 +1,9 @@
 #pragma once
 
-namespace forms {
+namespace lineedit {
 
 // Room between the contents rectangle and the text, as the toolkit's line edit leaves it.
-constexpr int horizontalMargin = 2;
-constexpr int verticalMargin = 1;
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
 
-} // namespace forms
+} // namespace lineedit

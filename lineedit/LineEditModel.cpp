@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 QString LineEditModel::SelectedText() const {
     return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart());
@@ -158,7 +158,7 @@ void LineEditModel::DropRedo() {
 }
 
 void LineEditModel::DropOldest() {
-    const qsizetype bound = historyFactor * text_.size() + historyExtra;
+    const qsizetype bound = kHistoryFactor * text_.size() + kHistoryExtra;
     std::size_t dropped = 0;
     while (history_.size() - dropped > 1 && HistoryLength() > bound) {
         olderLength_ -= Length(history_[dropped]);
@@ -202,4 +202,4 @@ bool LineEditModel::Redo() {
     return true;
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -3,15 +3,15 @@
 #include <QString>
 #include <vector>
 
-namespace forms {
+namespace lineedit {
 
 // What a single-line edit box holds, without any display: the text, the caret, the anchor of
 // the selection (the selection lies between the two), and the undo and redo history. Each
 // history record keeps only what one edit changed (where, the text removed and the text
 // inserted), so a paste of megabytes costs one record, not one per character; characters
 // typed one after another at the caret make one record together, and so do Backspaces (or
-// Deletes) one after another. The history holds at most historyFactor times the text's length
-// plus historyExtra characters (beside the last record, which stays whatever its size): older
+// Deletes) one after another. The history holds at most kHistoryFactor times the text's length
+// plus kHistoryExtra characters (beside the last record, which stays whatever its size): older
 // records go first, so that ten pastes of 10 MB keep the last two or three undoable, not all
 // ten in memory.
 class LineEditModel {
@@ -61,8 +61,8 @@ public:
     // The last change of the text (valid after an edit, undo or redo that returned true).
     const Change& LastChange() const { return last_; }
 
-    static constexpr qsizetype historyFactor = 4;
-    static constexpr qsizetype historyExtra = 1 << 20;
+    static constexpr qsizetype kHistoryFactor = 4;
+    static constexpr qsizetype kHistoryExtra = 1 << 20;
     // The characters the history's records hold (removed and inserted texts), and how many
     // of them undo can take back.
     qsizetype HistoryLength() const;
@@ -100,4 +100,4 @@ private:
     Change last_;
 };
 
-} // namespace forms
+} // namespace lineedit

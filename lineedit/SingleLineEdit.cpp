@@ -2,6 +2,7 @@
 #include "SingleLineEdit.h"
 
 #include "EditMargins.h"
+#include "SingleLineEditAccessible.h"
 #include "TextBoundaries.h"
 
 #include <QAccessible>
@@ -11,9 +12,10 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
+    InstallSingleLineEditAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
@@ -301,4 +303,4 @@ void SingleLineEdit::setReadOnly(bool readOnly) {
     SetBlinking(blinkEnabled_);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -11,7 +11,7 @@
 class QMenu;
 class QStyleOptionFrame;
 
-namespace forms {
+namespace lineedit {
 
 // A single-line edit control that stays quick with text of any length: it keeps the whole
 // text but lays out and paints only the part that shows (see VisibleRun). It looks and
@@ -181,4 +181,4 @@ template <typename Operation> void SingleLineEdit::Change(Operation operation, u
     Announce(changed ? &model_.LastChange() : nullptr, oldCursor, oldAnchor, how);
 }
 
-} // namespace forms
+} // namespace lineedit

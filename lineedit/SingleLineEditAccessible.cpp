@@ -2,7 +2,7 @@
 
 #include "SingleLineEdit.h"
 
-namespace forms {
+namespace lineedit {
 
 SingleLineEditAccessible::SingleLineEditAccessible(SingleLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -129,4 +129,24 @@ void SingleLineEditAccessible::replaceText(int startOffset, int endOffset, const
     Edit()->replace(startOffset, endOffset - startOffset, text);
 }
 
-} // namespace forms
+namespace {
+// The toolkit asks with the most derived class name first, then each base class's, so the
+// edit control's own name covers every control built on it.
+QAccessibleInterface* SingleLineEditFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(SingleLineEdit::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* edit = qobject_cast<SingleLineEdit*>(object);
+    return edit ? new SingleLineEditAccessible(edit) : nullptr;
+}
+} // namespace
+
+void InstallSingleLineEditAccessible() {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(SingleLineEditFactory);
+    }
+}
+
+} // namespace lineedit

@@ -2,9 +2,13 @@
 
 #include <QAccessibleWidget>
 
-namespace forms {
+namespace lineedit {
 
 class SingleLineEdit;
+
+// Lets assistive technology reach every SingleLineEdit through SingleLineEditAccessible.
+// Each control calls it as it is made; it installs the factory once.
+void InstallSingleLineEditAccessible();
 
 // What assistive technology sees of a SingleLineEdit: editable text, read and written
 // through the text and editable-text interfaces (a screen reader reads the box with them, and
@@ -44,4 +48,4 @@ private:
     SingleLineEdit* Edit() const;
 };
 
-} // namespace forms
+} // namespace lineedit

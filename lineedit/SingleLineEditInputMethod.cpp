@@ -9,12 +9,12 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
 // How much text around the caret an input method is shown of.
-constexpr qsizetype surroundingText = 1024;
+constexpr qsizetype kSurroundingText = 1024;
 
 } // namespace
 
@@ -104,14 +104,15 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 qsizetype SingleLineEdit::SurroundingStart() const {
-    return CharacterStart(model_.Text(), std::max<qsizetype>(0, model_.Cursor() - surroundingText));
+    return CharacterStart(model_.Text(),
+                          std::max<qsizetype>(0, model_.Cursor() - kSurroundingText));
 }
 
 QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     const qsizetype cursor = model_.Cursor();
     // The text around the caret stands for the whole text: a box may hold megabytes.
     const qsizetype windowStart = SurroundingStart();
-    const qsizetype windowEnd = std::min(model_.Size(), cursor + surroundingText);
+    const qsizetype windowEnd = std::min(model_.Size(), cursor + kSurroundingText);
     switch (query) {
     case Qt::ImEnabled:
         return isEnabled() && !readOnly_;
@@ -128,7 +129,7 @@ QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
         return model_.Text().mid(windowStart, windowEnd - windowStart);
     case Qt::ImCurrentSelection:
-        return model_.SelectionEnd() - model_.SelectionStart() <= 2 * surroundingText
+        return model_.SelectionEnd() - model_.SelectionStart() <= 2 * kSurroundingText
                    ? model_.SelectedText()
                    : QString();
     case Qt::ImMaximumTextLength:
@@ -147,4 +148,4 @@ QVariant SingleLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
@@ -153,4 +153,4 @@ bool SingleLineEdit::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QStyleHints>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
@@ -77,4 +77,4 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace forms {
+namespace lineedit {
 
 // ---- Mouse -----------------------------------------------------------------------------
 
@@ -102,4 +102,4 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
     insert(text);
 }
 
-} // namespace forms
+} // namespace lineedit

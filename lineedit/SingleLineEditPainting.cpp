@@ -11,7 +11,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 // ---- Geometry and painting ----------------------------------------------------------
 
@@ -34,19 +34,19 @@ QRect SingleLineEdit::ContentsRect() const {
 }
 
 void SingleLineEdit::Relayout() {
-    const int width = ContentsRect().width() - 2 * horizontalMargin;
+    const int width = ContentsRect().width() - 2 * kHorizontalMargin;
     run_.Update(model_.Text(), revision_, model_.Cursor(), width, font(), preedit_,
                 direction_.Direction());
 }
 
 QRect SingleLineEdit::LineRect() const {
     const QRect contents = ContentsRect();
-    const int width = contents.width() - 2 * horizontalMargin;
+    const int width = contents.width() - 2 * kHorizontalMargin;
     const QFontMetrics metrics = fontMetrics();
     const int height =
         std::max(metrics.height(), metrics.boundingRect(run_.Layout().text()).height());
     const int top = contents.y() + (contents.height() - height + 1) / 2;
-    return QRect(contents.x() + horizontalMargin, top, width, height);
+    return QRect(contents.x() + kHorizontalMargin, top, width, height);
 }
 
 void SingleLineEdit::resizeEvent(QResizeEvent* event) {
@@ -125,8 +125,8 @@ int SingleLineEdit::cursorPositionAt(const QPoint& pos) const {
 QSize SingleLineEdit::sizeHint() const {
     ensurePolished();
     const QFontMetrics metrics(font());
-    const int height = std::max(metrics.height(), 14) + 2 * verticalMargin;
-    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * horizontalMargin;
+    const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
     QStyleOptionFrame option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
@@ -135,7 +135,7 @@ QSize SingleLineEdit::sizeHint() const {
 QSize SingleLineEdit::minimumSizeHint() const {
     ensurePolished();
     const QFontMetrics metrics(font());
-    const int height = metrics.height() + std::max(2 * verticalMargin, metrics.leading());
+    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
     const int width = metrics.maxWidth();
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -227,4 +227,4 @@ void SingleLineEdit::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-} // namespace forms
+} // namespace lineedit

@@ -3,13 +3,13 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
 // How far around a position the grapheme rules look. A cluster longer than this (a base
 // with dozens of combining marks) is split at the edge of the window, which is harmless.
-constexpr qsizetype lookAround = 64;
+constexpr qsizetype kLookAround = 64;
 
 // A window start that does not split a surrogate pair.
 qsizetype WindowStart(QStringView text, qsizetype from) {
@@ -23,7 +23,8 @@ qsizetype WindowStart(QStringView text, qsizetype from) {
 // The grapheme rules over the characters around pos, set at pos.
 struct GraphemesAround {
     GraphemesAround(QStringView text, qsizetype pos)
-        : start(WindowStart(text, pos - lookAround)), end(std::min(text.size(), pos + lookAround)),
+        : start(WindowStart(text, pos - kLookAround)),
+          end(std::min(text.size(), pos + kLookAround)),
           finder(QTextBoundaryFinder::Grapheme, text.mid(start, end - start)) {
         finder.setPosition(pos - start);
     }
@@ -163,11 +164,11 @@ qsizetype WordBackward(QStringView text, qsizetype pos, qsizetype limit) {
 }
 
 qsizetype ForwardLimit(QStringView text, qsizetype pos) {
-    return pos + std::min(wordReach, text.size() - pos);
+    return pos + std::min(kWordReach, text.size() - pos);
 }
 
 qsizetype BackwardLimit(qsizetype pos) {
-    return pos - std::min(wordReach, pos);
+    return pos - std::min(kWordReach, pos);
 }
 
 } // namespace
@@ -193,4 +194,4 @@ WordSpan WordAt(QStringView text, qsizetype pos) {
     return {CharacterStart(text, start), CharacterEnd(text, end)};
 }
 
-} // namespace forms
+} // namespace lineedit

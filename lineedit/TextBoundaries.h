@@ -2,12 +2,12 @@
 
 #include <QStringView>
 
-namespace forms {
+namespace lineedit {
 
 // Caret positions in a line of text, found by looking only at the characters near the
 // position asked about, never over the whole text: a box may hold megabytes. A character
 // move reads a few dozen characters on either side; a word move or a word selection at most
-// wordReach characters on either side and a few dozen beyond.
+// kWordReach characters on either side and a few dozen beyond.
 
 // The grapheme boundary (user-perceived character) after pos, or before it; pos itself when
 // there is none.
@@ -21,7 +21,7 @@ qsizetype CharacterEnd(QStringView text, qsizetype pos);
 // this (a pasted run of a million digits) ends, for them, this far from where they start,
 // so that Ctrl+Right or a double click costs the same in a short word and in ten megabytes
 // of digits. No word a person reads is anywhere near as long.
-constexpr qsizetype wordReach = 4096;
+constexpr qsizetype kWordReach = 4096;
 
 // Word moves as the toolkit's line edit makes them (QTextLayout's SkipWords): forward over a
 // word (a run of characters that are neither blanks nor punctuation) or over a run of
@@ -41,4 +41,4 @@ struct WordSpan {
 };
 WordSpan WordAt(QStringView text, qsizetype pos);
 
-} // namespace forms
+} // namespace lineedit

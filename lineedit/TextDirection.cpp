@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
@@ -94,4 +94,4 @@ void TextDirection::Scan(QStringView text) {
     }
 }
 
-} // namespace forms
+} // namespace lineedit

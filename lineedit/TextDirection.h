@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace forms {
+namespace lineedit {
 
 // The direction a text is laid out in, as the toolkit's line edit takes it: that of its first
 // character with a strong direction outside directional isolates, left to right when none
@@ -32,4 +32,4 @@ private:
     bool withoutIsolates_ = true;
 };
 
-} // namespace forms
+} // namespace lineedit

@@ -7,20 +7,20 @@
 #include <algorithm>
 #include <climits>
 
-namespace forms {
+namespace lineedit {
 
 namespace {
 
 // The caret may be this many characters past the first one laid out before the run is
 // started afresh near the caret instead of being laid out from its start.
-constexpr qsizetype farCaret = 2048;
+constexpr qsizetype kFarCaret = 2048;
 // When this many characters scroll out of view on the left, the run starts later.
-constexpr qsizetype hiddenPrefix = 512;
+constexpr qsizetype kHiddenPrefix = 512;
 // The longest run laid out, whatever the characters (zero-width marks...).
-constexpr qsizetype longestRun = 1 << 15;
+constexpr qsizetype kLongestRun = 1 << 15;
 // Well outside any box.
-constexpr int farLeft = INT_MIN / 4;
-constexpr int farRight = INT_MAX / 4;
+constexpr int kFarLeft = INT_MIN / 4;
+constexpr int kFarRight = INT_MAX / 4;
 
 // The characters as the box shows them: control characters, which fonts draw as boxes, as
 // spaces (tabs stay), like the toolkit's edit box.
@@ -113,12 +113,12 @@ void VisibleRun::Build(qsizetype from, qsizetype through, int minWidth) {
     const int average = std::max(1, QFontMetrics(font_).averageCharWidth());
     qsizetype count = std::max<qsizetype>(0, through - from) + 2 * minWidth / average + 16;
     for (;;) {
-        qsizetype end = std::min(text_->size(), from + std::min(count, longestRun));
+        qsizetype end = std::min(text_->size(), from + std::min(count, kLongestRun));
         if (end < text_->size()) {
             end = std::max(CharacterStart(*text_, end), std::min(through, text_->size()));
         }
         LayOut(from, end);
-        if (end == text_->size() || count >= longestRun || RunWidth() >= minWidth) {
+        if (end == text_->size() || count >= kLongestRun || RunWidth() >= minWidth) {
             return;
         }
         count *= 2;
@@ -137,7 +137,7 @@ void VisibleRun::PlaceAt(qsizetype pos, int rightX) {
             hscroll_ = 0;
             return;
         }
-        if (width > rightX || count >= longestRun) {
+        if (width > rightX || count >= kLongestRun) {
             const int left = width - rightX;
             const int at = layout_.lineAt(0).xToCursor(left, QTextLine::CursorOnCharacter);
             const qsizetype start =
@@ -167,7 +167,7 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
         origin_ = CharacterStart(text, cursor_);
         hscroll_ = 0;
     }
-    if (cursor_ - origin_ > farCaret && !rightToLeft) {
+    if (cursor_ - origin_ > kFarCaret && !rightToLeft) {
         PlaceAt(cursor_, width - 1);
     }
     Build(origin_, cursor_, hscroll_ + width);
@@ -194,7 +194,7 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
     if (layout_.lineCount() > 0) {
         const qsizetype hidden =
             layout_.lineAt(0).xToCursor(hscroll_, QTextLine::CursorOnCharacter);
-        if (hidden > hiddenPrefix && laidPreedit_.isEmpty() && !rightToLeft) {
+        if (hidden > kHiddenPrefix && laidPreedit_.isEmpty() && !rightToLeft) {
             const qsizetype start = CharacterStart(text, origin_ + hidden);
             hscroll_ -= XInRun(start);
             origin_ = start;
@@ -205,10 +205,10 @@ void VisibleRun::Update(const QString& text, quint64 revision, qsizetype cursor,
 
 int VisibleRun::CursorX(qsizetype pos) const {
     if (pos < runStart_) {
-        return farLeft;
+        return kFarLeft;
     }
     if (pos > runEnd_) {
-        return farRight;
+        return kFarRight;
     }
     return XInRun(pos) - hscroll_;
 }
@@ -226,7 +226,7 @@ qsizetype VisibleRun::PositionLeftOfRun(int missing) const {
         const QTextLine line = before.createLine();
         before.endLayout();
         const int width = qRound(line.naturalTextWidth());
-        if (width >= missing || from == 0 || count >= longestRun) {
+        if (width >= missing || from == 0 || count >= kLongestRun) {
             return from +
                    line.xToCursor(std::max(0, width - missing), QTextLine::CursorBetweenCharacters);
         }
@@ -253,4 +253,4 @@ qsizetype VisibleRun::PositionAt(int x) const {
     return std::clamp<qsizetype>(runStart_ + at, runStart_, runEnd_);
 }
 
-} // namespace forms
+} // namespace lineedit

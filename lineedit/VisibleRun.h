@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTextLayout>
 
-namespace forms {
+namespace lineedit {
 
 // The part of a single-line edit box's text that shows, laid out, and the horizontal
 // scrolling that keeps the caret in view. Only a run of characters from the first one that
@@ -78,4 +78,4 @@ private:
     quint64 revision_ = 0;
 };
 
-} // namespace forms
+} // namespace lineedit

@@ -4,9 +4,11 @@
 #include "controls/TEdit.h"
 #include "controls/TRadioButton.h"
 
+namespace mainwindow {
+
 namespace {
-forms::TEdit* Box(TForm1& form, conversion::ValueBox box) {
-    return box == conversion::ValueBox::Edit1 ? form.Edit1 : form.Edit2;
+controls::TEdit* Box(TForm1& form, ValueBox box) {
+    return box == ValueBox::Edit1 ? form.Edit1 : form.Edit2;
 }
 } // namespace
 
@@ -14,10 +16,12 @@ bool Form1ConversionWindow::IsRadioButton1Checked() const {
     return form_.RadioButton1->isChecked();
 }
 
-std::string Form1ConversionWindow::Text(conversion::ValueBox box) const {
+std::string Form1ConversionWindow::Text(ValueBox box) const {
     return Box(form_, box)->text().toStdString();
 }
 
-void Form1ConversionWindow::SetText(conversion::ValueBox box, const std::string& text) {
+void Form1ConversionWindow::SetText(ValueBox box, const std::string& text) {
     Box(form_, box)->setText(QString::fromStdString(text));
 }
+
+} // namespace mainwindow

@@ -3,14 +3,16 @@
 #include "Form1ConversionWindow.h"
 #include "controls/TEdit.h"
 #include "controls/TRadioButton.h"
-#include "conversion/ConvertCommand.h"
 #include "conversion/DecimalSeparator.h"
 #include "conversion/TemperatureFormulas.h"
 #include "forms/TApplication.h"
+#include "mainwindow/ConvertCommand.h"
 #include "styling/RegisterStyling.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"
+
+namespace mainwindow {
 
 TForm1* Form1 = nullptr;
 
@@ -33,7 +35,7 @@ TForm1::TForm1() {
 
 void TForm1::BitBtn1Click(QObject*) {
     Form1ConversionWindow window(*this);
-    conversion::RunConversion(window);
+    RunConversion(window);
 }
 
 void TForm1::Edit1KeyPress(QObject*, char& Key) {
@@ -63,3 +65,5 @@ double TForm1::DegreesFToC(double fahrenheit) {
 double TForm1::DegreesCToF(double celsius) {
     return conversion::DegreesCToF(celsius);
 }
+
+} // namespace mainwindow

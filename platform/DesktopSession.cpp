@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -34,4 +34,4 @@ void PrepareDesktopSession(const QString& desktopEntryId) {
     QGuiApplication::setDesktopFileName(desktopEntryId);
 }
 
-} // namespace forms
+} // namespace platform

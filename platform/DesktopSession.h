@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace forms {
+namespace platform {
 
 // Prepares the program for the desktop session, before the application object starts the
 // toolkit: chooses the platform (see ChoosePlatform) and names the desktop entry the
@@ -10,4 +10,4 @@ namespace forms {
 // desktop file name on X11, so that docks show, pin and group the windows under that entry.
 void PrepareDesktopSession(const QString& desktopEntryId);
 
-} // namespace forms
+} // namespace platform

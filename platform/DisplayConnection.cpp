@@ -17,7 +17,7 @@
 
 #include <X11/Xlib.h>
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -305,4 +305,4 @@ void EndLoopOnDisplay() {
     PassOnHeldMessages();
 }
 
-} // namespace forms
+} // namespace platform

@@ -7,7 +7,7 @@
 
 class QGuiApplication;
 
-namespace forms {
+namespace platform {
 
 // Creates the toolkit's application object on the display the environment names; `start`
 // constructs it (the caller chooses its kind). Without a usable display (none set, no server
@@ -36,4 +36,4 @@ void BeginLoopOnDisplay();
 // toolkit's to report again, and the X library's I/O error handler is put back as it was.
 void EndLoopOnDisplay();
 
-} // namespace forms
+} // namespace platform

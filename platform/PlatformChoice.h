@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace forms {
+namespace platform {
 
 // What the environment tells about the desktop session the program starts in.
 struct DisplaySession {
@@ -35,4 +35,4 @@ QByteArray ChoosePlatform(const DisplaySession& session, X11Answers&& x11Answers
     return QByteArrayLiteral("wayland");
 }
 
-} // namespace forms
+} // namespace platform

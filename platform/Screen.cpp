@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace forms {
+namespace platform {
 
 namespace {
 int pixelsPerInchOverride = 0;
@@ -22,4 +22,4 @@ void SetScreenPixelsPerInch(int pixelsPerInch) {
     pixelsPerInchOverride = pixelsPerInch;
 }
 
-} // namespace forms
+} // namespace platform

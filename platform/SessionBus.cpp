@@ -14,7 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -258,4 +258,4 @@ void SessionBusCheck::Finish() {
     std::fflush(stderr);
 }
 
-} // namespace forms
+} // namespace platform

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-namespace forms {
+namespace platform {
 
 // How long the program waits for the session bus to answer before it starts without it.
 inline constexpr std::chrono::milliseconds kSessionBusBound{1000};
@@ -38,4 +38,4 @@ private:
     std::thread asking_;
 };
 
-} // namespace forms
+} // namespace platform

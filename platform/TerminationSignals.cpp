@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace forms {
+namespace platform {
 
 namespace {
 int signalSocket[2] = {-1, -1};
@@ -57,4 +57,4 @@ bool TerminationRequested() {
     return requested != 0;
 }
 
-} // namespace forms
+} // namespace platform

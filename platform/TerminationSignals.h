@@ -1,6 +1,6 @@
 #pragma once
 
-namespace forms {
+namespace platform {
 
 // The termination requests a desktop session sends when the user logs off or the system shuts
 // down (SIGTERM, SIGHUP) and an interrupt (SIGINT) end the program like closing the main
@@ -20,4 +20,4 @@ void QuitOnTerminationSignals();
 // Whether one of the three signals has come.
 bool TerminationRequested();
 
-} // namespace forms
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -84,4 +84,4 @@ X11ServerGoneGuard::~X11ServerGoneGuard() {
     }
 }
 
-} // namespace forms
+} // namespace platform

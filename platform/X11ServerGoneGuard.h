@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace forms {
+namespace platform {
 
 // While it lives (around the start of the toolkit): a crash of the program (SIGSEGV) when the
 // local X server of DISPLAY no longer takes connections ends the process with `line` on standard
@@ -21,4 +21,4 @@ private:
     bool armed_ = false;
 };
 
-} // namespace forms
+} // namespace platform

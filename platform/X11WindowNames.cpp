@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -104,4 +104,4 @@ void SetTaskbarNames(WId window, const QString& title) {
     xcb_flush(connection);
 }
 
-} // namespace forms
+} // namespace platform

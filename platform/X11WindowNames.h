@@ -3,7 +3,7 @@
 #include <QString>
 #include <qwindowdefs.h>
 
-namespace forms {
+namespace platform {
 
 // Under X11, asks the X server for the names of the properties SetTaskbarNames sets, without
 // waiting for the answers: they arrive while the program builds its window, and setting the
@@ -17,4 +17,4 @@ void RequestTaskbarNameAtoms();
 // title bar keeps the window's own caption. Does nothing on other platforms.
 void SetTaskbarNames(WId window, const QString& title);
 
-} // namespace forms
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "styling/ColorRules.h"
 
+#include "forms/ColorContrast.h"
+
 #include <algorithm>
 #include <array>
 
@@ -51,6 +53,17 @@ QColor Lighten(const QColor& color, int percent, int displayDepth) {
 QColor Shade(const QColor& color, int n) {
     return QColor(std::clamp(color.red() - n, 0, 255), std::clamp(color.green() - (n - 2), 0, 255),
                   std::clamp(color.blue() - n, 0, 255), color.alpha());
+}
+
+QColor LightenToContrast(const QColor& color, int percent, const QColor& background, double minimum,
+                         int displayDepth) {
+    return forms::NearestContrastingColor([&](int p) { return Lighten(color, p, displayDepth); },
+                                          std::clamp(percent, 0, 100), 0, 100, background, minimum);
+}
+
+QColor ShadeToContrast(const QColor& color, int n, const QColor& background, double minimum) {
+    return forms::NearestContrastingColor([&](int s) { return Shade(color, s); }, n, -255, 255,
+                                          background, minimum);
 }
 
 QColor NearestDisplayColor(const QColor& color, int displayDepth) {

@@ -24,7 +24,7 @@ public:
 };
 
 QAccessibleInterface* FlatGroupBoxFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("styling::TFlatGroupBox")) {
+    if (className != QLatin1String(TFlatGroupBox::staticMetaObject.className())) {
         return nullptr;
     }
     auto* frame = qobject_cast<TFlatGroupBox*>(object);

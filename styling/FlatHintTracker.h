@@ -33,8 +33,6 @@ public:
     // Lets a wait that has run out by the clock take effect now; for tests.
     void CheckTime();
 
-    const HintStateMachine& Machine() const { return machine_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,12 +11,12 @@ QWidget* StyledContainer(QObject* owner) {
     return form != nullptr ? form->ClientArea() : nullptr;
 }
 
-forms::TEdit* AsStyledEdit(QObject* object) {
-    return qobject_cast<forms::TEdit*>(object);
+controls::TEdit* AsStyledEdit(QObject* object) {
+    return qobject_cast<controls::TEdit*>(object);
 }
 
 QAbstractButton* AsStyledButton(QObject* object) {
-    return qobject_cast<forms::TBitBtn*>(object);
+    return qobject_cast<controls::TBitBtn*>(object);
 }
 
 } // namespace styling

@@ -4,7 +4,7 @@ class QAbstractButton;
 class QObject;
 class QWidget;
 
-namespace forms {
+namespace controls {
 class TEdit;
 }
 
@@ -18,7 +18,7 @@ namespace styling {
 QWidget* StyledContainer(QObject* owner);
 
 // The object as a value box or a picture button to style, or null.
-forms::TEdit* AsStyledEdit(QObject* object);
+controls::TEdit* AsStyledEdit(QObject* object);
 QAbstractButton* AsStyledButton(QObject* object);
 
 } // namespace styling

@@ -46,7 +46,8 @@ QColor XPButtonEdgeColor(const XPButtonPaintState& look) {
     if (look.hot || look.spaceHeld || look.focused) {
         return Lighten(forms::SystemColors().highlight, 60, look.displayDepth);
     }
-    return forms::SystemColors().btnShadow;
+    const forms::SystemColorScheme& scheme = forms::SystemColors();
+    return forms::ContrastingEdgeColor(scheme.btnShadow, scheme.btnFace, scheme.edgeContrast);
 }
 
 void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintState& look,
@@ -61,15 +62,18 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     // 1. The button face colour stays visible in the rounded-off corners.
     painter.fillRect(rect, forms::SystemColors().btnFace);
 
-    // 2.-3. Rounded face outlined in the lightened edge colour.
+    // 2.-3. Rounded face outlined in the lightened edge colour. On a desktop's scheme the
+    // outline and the shading line stand out from the face around the button.
+    const forms::SystemColorScheme& scheme = forms::SystemColors();
     const QColor edge = XPButtonEdgeColor(look);
-    painter.setPen(QPen(Lighten(edge, 30, look.displayDepth), 1));
+    painter.setPen(QPen(
+        LightenToContrast(edge, 30, scheme.btnFace, scheme.edgeContrast, look.displayDepth), 1));
     painter.setBrush(XPButtonFaceColor(look));
     painter.drawRoundedRect(QRect(left, top, rect.width() - 1, rect.height() - 1), 2, 2);
     painter.setBrush(Qt::NoBrush);
 
     // 4. The shading line: right and bottom, or left and top while pressed.
-    painter.setPen(QPen(Shade(edge, 50), 1));
+    painter.setPen(QPen(ShadeToContrast(edge, 50, scheme.btnFace, scheme.edgeContrast), 1));
     if (look.pressed) {
         painter.drawLine(left, top + 1, left, bottom - 1);
         painter.drawLine(left + 1, top, right - 1, top);
@@ -83,7 +87,7 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     const QSize captionSize = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
     const bool hasGlyph = !glyph.isNull();
     const int glyphWidth =
-        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : forms::TBitBtn::spacing) : 0;
+        hasGlyph ? glyph.width() + (caption.isEmpty() ? 0 : controls::TBitBtn::kSpacing) : 0;
     const int totalWidth = glyphWidth + captionSize.width();
     const int startX = left + (rect.width() - totalWidth) / 2;
     if (hasGlyph) {
@@ -100,8 +104,11 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
         } else if (LowColorDisplay(look)) {
             painter.drawImage(at, glyph);
         } else {
+            // Dimmed, each pixel still standing out from the face on a desktop's scheme.
+            const QColor face = XPButtonFaceColor(look);
             painter.drawImage(at, Recolored(glyph, [&](QColor c) {
-                                  return Lighten(c, look.dimLevel, look.displayDepth);
+                                  return LightenToContrast(c, look.dimLevel, face,
+                                                           scheme.edgeContrast, look.displayDepth);
                               }));
         }
     }

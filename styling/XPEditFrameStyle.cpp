@@ -1,5 +1,6 @@
 #include "styling/XPEditFrameStyle.h"
 
+#include "forms/ColorContrast.h"
 #include "forms/stored/SystemColors.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditLook.h"
@@ -18,7 +19,7 @@ QColor InnerLineColor(const QWidget* widget) {
     const auto* look = widget != nullptr
                            ? widget->findChild<XPEditLook*>(QString(), Qt::FindDirectChildrenOnly)
                            : nullptr;
-    return look != nullptr ? look->InnerLineColor() : Shade(forms::SystemColors().btnFace, 60);
+    return look != nullptr ? look->InnerLineColor() : XPEditLook::InnerLineColorFor(false, 32);
 }
 
 } // namespace
@@ -50,7 +51,10 @@ void XPEditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(r, option->palette.brush(QPalette::Base));
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(forms::SystemColors().windowFrame, 1));
+    // On a desktop's scheme the frame stands out from the face around the box.
+    const forms::SystemColorScheme& scheme = forms::SystemColors();
+    painter->setPen(QPen(
+        forms::ContrastingEdgeColor(scheme.windowFrame, scheme.btnFace, scheme.edgeContrast), 1));
     painter->drawRect(r.adjusted(0, 0, -1, -1));
     painter->setPen(QPen(InnerLineColor(widget), 1));
     painter->drawRect(r.adjusted(1, 1, -2, -2));

@@ -11,7 +11,7 @@
 
 namespace styling {
 
-XPEditLook::XPEditLook(forms::SingleLineEdit* edit, std::function<int()> displayDepth)
+XPEditLook::XPEditLook(lineedit::SingleLineEdit* edit, std::function<int()> displayDepth)
     : QObject(edit), edit_(edit), displayDepth_(std::move(displayDepth)) {
     edit_->installEventFilter(this);
     if (edit_->isVisible()) {
@@ -24,8 +24,15 @@ bool XPEditLook::InnerLineHot() const {
 }
 
 QColor XPEditLook::InnerLineColor() const {
-    return InnerLineHot() ? Lighten(forms::SystemColors().highlight, 60, displayDepth_())
-                          : Shade(forms::SystemColors().btnFace, 60);
+    return InnerLineColorFor(InnerLineHot(), displayDepth_());
+}
+
+QColor XPEditLook::InnerLineColorFor(bool hot, int displayDepth) {
+    // On a desktop's scheme the line stands out from the inside of the box.
+    const forms::SystemColorScheme& scheme = forms::SystemColors();
+    return hot ? LightenToContrast(scheme.highlight, 60, scheme.window, scheme.edgeContrast,
+                                   displayDepth)
+               : ShadeToContrast(scheme.btnFace, 60, scheme.window, scheme.edgeContrast);
 }
 
 void XPEditLook::ApplyAtFirstDisplay() {

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <functional>
 
-namespace forms {
+namespace lineedit {
 class SingleLineEdit;
 }
 
@@ -20,7 +20,7 @@ class XPEditLook : public QObject {
     Q_OBJECT
 
 public:
-    XPEditLook(forms::SingleLineEdit* edit, std::function<int()> displayDepth);
+    XPEditLook(lineedit::SingleLineEdit* edit, std::function<int()> displayDepth);
 
     // How much lower the box becomes: a one-pixel frame instead of a two-pixel sunken edge,
     // at the top and at the bottom.
@@ -29,6 +29,8 @@ public:
     bool InnerLineHot() const;
     // The colour of the line just inside the frame, for the box's present state.
     QColor InnerLineColor() const;
+    // The colour of that line in a hot (or focused) box and in one at rest.
+    static QColor InnerLineColorFor(bool hot, int displayDepth);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +38,7 @@ protected:
 private:
     void ApplyAtFirstDisplay();
 
-    forms::SingleLineEdit* edit_;
+    lineedit::SingleLineEdit* edit_;
     std::function<int()> displayDepth_;
     bool applied_ = false;
     XPControlState state_;

@@ -6,11 +6,11 @@
 // Number text follows the decimal separator of the user's locale, as in the window. The exit
 // statuses are in ExitStatus.h.
 
-#include "BatchConversion.h"
-#include "BufferedOutput.h"
-#include "DescriptorWait.h"
-#include "ExitStatus.h"
-#include "LineInput.h"
+#include "batch/BatchConversion.h"
+#include "batch/BufferedOutput.h"
+#include "batch/DescriptorWait.h"
+#include "batch/ExitStatus.h"
+#include "batch/LineInput.h"
 
 #include "conversion/ConvertText.h"
 #include "conversion/DecimalSeparator.h"
@@ -65,17 +65,17 @@ void Complain(std::string_view message, std::string_view detail = {}) {
     }
 }
 
-ExitStatus OutputFailed(int error) {
+batch::ExitStatus OutputFailed(int error) {
     Complain("quindrel-convert: cannot write standard output: ", std::strerror(error));
     return batch::kExitOutputFailed;
 }
 
-ExitStatus LineTooLong() {
+batch::ExitStatus LineTooLong() {
     Complain("quindrel-convert: cannot read standard input: a line is too long to hold in memory");
     return batch::kExitInputFailed;
 }
 
-ExitStatus ConvertArgument(Direction direction, char separator, std::string_view text) {
+batch::ExitStatus ConvertArgument(Direction direction, char separator, std::string_view text) {
     if (text.empty()) {
         return batch::kExitConverted;
     }
@@ -91,7 +91,7 @@ ExitStatus ConvertArgument(Direction direction, char separator, std::string_view
     return output.Flush() ? batch::kExitConverted : OutputFailed(output.Error());
 }
 
-ExitStatus ConvertStandardInput(Direction direction, char separator) {
+batch::ExitStatus ConvertStandardInput(Direction direction, char separator) {
     batch::BufferedOutput output(STDOUT_FILENO);
     // Waiting for input is the moment to pass on what is converted: a program that writes a
     // line and waits for its answer gets it.

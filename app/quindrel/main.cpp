@@ -9,20 +9,20 @@
 // The application object lives here, and the toolkit with it: every way out of the start
 // returns through here, so the toolkit is torn down before main returns.
 int main() {
-    forms::CatchTerminationSignals();
-    forms::SessionBusCheck sessionBus;
-    forms::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
+    platform::CatchTerminationSignals();
+    platform::SessionBusCheck sessionBus;
+    platform::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
     try {
         forms::TApplication application;
         application.Initialize();
-        forms::RegisterStandardClasses();
+        controls::RegisterStandardClasses();
         // The window reaches the session bus as it is built.
         sessionBus.Finish();
         application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
-        application.CreateForm(Form1);
+        application.CreateForm(mainwindow::Form1);
         application.Run();
     } catch (const forms::StartFailure& failure) {
         return failure.status;
     }
-    return forms::kExitClosed;
+    return platform::kExitClosed;
 }

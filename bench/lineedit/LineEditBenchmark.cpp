@@ -15,13 +15,13 @@
 
 namespace {
 
-using forms::SingleLineEdit;
+using lineedit::SingleLineEdit;
 using lineeditbench::HugeDigits;
 using lineeditbench::HugeNumbers;
 
 // A shown box holding text, sized as a value box.
-std::unique_ptr<SingleLineEdit> ShownBox(const QString& text) {
-    auto edit = std::make_unique<SingleLineEdit>();
+std::unique_ptr<lineedit::SingleLineEdit> ShownBox(const QString& text) {
+    auto edit = std::make_unique<lineedit::SingleLineEdit>();
     edit->resize(160, 24);
     edit->setText(text);
     edit->show();
@@ -32,7 +32,7 @@ std::unique_ptr<SingleLineEdit> ShownBox(const QString& text) {
     return edit;
 }
 
-void PressKey(SingleLineEdit& edit, int key, Qt::KeyboardModifiers modifiers,
+void PressKey(lineedit::SingleLineEdit& edit, int key, Qt::KeyboardModifiers modifiers,
               const QString& text = QString()) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&edit, &press);

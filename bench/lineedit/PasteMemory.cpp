@@ -35,7 +35,7 @@ double ResidentMegabytes() {
 int main(int argc, char** argv) {
     lineeditbench::UseOffscreenPlatform();
     QApplication application(argc, argv);
-    forms::SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.resize(160, 24);
     edit.show();
     for (int paste = 0; paste < 10; ++paste) {

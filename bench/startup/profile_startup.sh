@@ -41,7 +41,7 @@ if [[ ${1:-} != run ]]; then
     }
     echo
     echo "quindrel, the program's own functions (inclusive):"
-    inclusive "$out/quindrel.callgrind.1" | grep -E '  (forms|styling|conversion)::|  TForm1::' |
+    inclusive "$out/quindrel.callgrind.1" | grep -E '  (forms|styling|conversion|lineedit|platform|dialogs|controls|mainwindow)::' |
         head -n "$top"
     echo
     echo "quindrel, every function (inclusive):"

@@ -16,7 +16,7 @@ namespace {
 
 // Controls that take typed characters and use the arrow keys themselves.
 bool TakesText(const QWidget* control) {
-    return qobject_cast<const SingleLineEdit*>(control) != nullptr;
+    return qobject_cast<const lineedit::SingleLineEdit*>(control) != nullptr;
 }
 
 // The character a key with Alt (or without modifiers) stands for as a mnemonic.

@@ -40,7 +40,7 @@ public:
         }
         ResolveReferences(references_, byName_, layout_);
         SetStoredTabOrders(form_->ClientArea());
-        form_->FinishLayout(ScreenPixelsPerInch());
+        form_->FinishLayout(platform::ScreenPixelsPerInch());
         // For the form, Left and Top place the window; Width and Height are its outer size,
         // which the window manager's frame decides here: the stored client size is what the
         // form takes.

@@ -122,20 +122,20 @@ QImage DecodeIconBitmap(const QByteArray& data, qsizetype header, qsizetype end)
 
 // The icon file's directory lists its images; the largest (then the deepest) is taken.
 QImage ReadIcon(QByteArray data) {
-    constexpr qsizetype directorySize = 6;
-    constexpr qsizetype entrySize = 16;
-    if (data.size() < directorySize || Word(data, 0) != 0 || Word(data, 2) != 1) {
+    constexpr qsizetype kDirectorySize = 6;
+    constexpr qsizetype kEntrySize = 16;
+    if (data.size() < kDirectorySize || Word(data, 0) != 0 || Word(data, 2) != 1) {
         return {};
     }
     const int count = Word(data, 4);
-    if (count == 0 || data.size() < directorySize + entrySize * count) {
+    if (count == 0 || data.size() < kDirectorySize + kEntrySize * count) {
         return {};
     }
     int best = 0;
     qint64 bestArea = -1;
     int bestBits = -1;
     for (int i = 0; i < count; ++i) {
-        const qsizetype entry = directorySize + entrySize * i;
+        const qsizetype entry = kDirectorySize + kEntrySize * i;
         const int width = uchar(data[entry]) == 0 ? 256 : uchar(data[entry]);
         const int height = uchar(data[entry + 1]) == 0 ? 256 : uchar(data[entry + 1]);
         const int bits = Word(data, entry + 6);
@@ -146,7 +146,7 @@ QImage ReadIcon(QByteArray data) {
             bestBits = bits;
         }
     }
-    const qsizetype entry = directorySize + entrySize * best;
+    const qsizetype entry = kDirectorySize + kEntrySize * best;
     const quint32 size = Dword(data, entry + 8);
     const quint32 offset = Dword(data, entry + 12);
     if (offset > quint64(data.size()) || size > quint64(data.size()) - offset) {
@@ -164,10 +164,11 @@ QImage ReadIcon(QByteArray data) {
 // A bitmap file: a 14-byte file header with the rows' offset, then the bitmap. Kinds the
 // decoder above does not take (compressed, 16 bits, old headers) go to the built-in reader.
 QImage ReadBitmap(const QByteArray& data) {
-    constexpr qsizetype fileHeaderSize = 14;
-    if (data.size() >= fileHeaderSize + 40 && data.startsWith("BM")) {
-        const qint32 height = static_cast<qint32>(Dword(data, fileHeaderSize + 8));
-        const QImage image = DecodeBitmapRows(data, fileHeaderSize, Dword(data, 10), height, false);
+    constexpr qsizetype kFileHeaderSize = 14;
+    if (data.size() >= kFileHeaderSize + 40 && data.startsWith("BM")) {
+        const qint32 height = static_cast<qint32>(Dword(data, kFileHeaderSize + 8));
+        const QImage image =
+            DecodeBitmapRows(data, kFileHeaderSize, Dword(data, 10), height, false);
         if (!image.isNull()) {
             return image;
         }

@@ -40,6 +40,10 @@ struct SystemColorScheme {
     QColor menuText = clMenuText;
     QColor infoBk = clInfoBk;
     QColor infoText = clInfoText;
+    // The least contrast an edge or a state of a control keeps against what is behind it
+    // (forms/ColorContrast.h): none on the classic scheme, whose colours are drawn as they
+    // are; kVisibleContrast on a desktop's.
+    double edgeContrast = 1.0;
 
     bool operator==(const SystemColorScheme&) const = default;
 };

@@ -1,9 +1,9 @@
 // The batch tool's input and output on real descriptors: pipes set to O_NONBLOCK, as a parent
 // may hand them over (an empty input and a full output are waited for, not failures), and an
 // input that fails after some lines.
-#include "BatchConversion.h"
-#include "BufferedOutput.h"
-#include "LineInput.h"
+#include "batch/BatchConversion.h"
+#include "batch/BufferedOutput.h"
+#include "batch/LineInput.h"
 
 #include <atomic>
 #include <cerrno>

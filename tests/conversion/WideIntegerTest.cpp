@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace conversion {
 namespace {
@@ -37,6 +38,35 @@ TEST(WideInteger, NativeAndPortableQuotientsAgree) {
         ASSERT_EQ(nativeRemainder, portableRemainder);
     }
 }
+
+// A division outside its stated range is stopped with a line that names the precondition,
+// before the processor's division can trap or the portable one return garbage.
+struct BrokenDivision {
+    const char* name;
+    Wide128 dividend;
+    std::uint64_t divisor;
+};
+
+class WideIntegerPrecondition : public ::testing::TestWithParam<BrokenDivision> {};
+
+TEST_P(WideIntegerPrecondition, StopsADivisionOutsideItsRange) {
+    const BrokenDivision& c = GetParam();
+    std::uint64_t remainder = 0;
+    EXPECT_DEATH(DivideWide(c.dividend, c.divisor, remainder),
+                 "precondition broken: divisor >> 63 == 1 && dividend.hi < divisor");
+}
+
+const BrokenDivision brokenDivisions[] = {
+    {"divisor_without_its_top_bit", {0, 10}, 3},
+    {"high_half_equal_to_the_divisor", {UINT64_MAX, 0}, UINT64_MAX},
+    {"high_half_above_the_divisor", {UINT64_MAX, 0}, std::uint64_t{1} << 63},
+    {"zero_divisor", {0, 1}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Broken, WideIntegerPrecondition, ::testing::ValuesIn(brokenDivisions),
+                         [](const ::testing::TestParamInfo<BrokenDivision>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace conversion

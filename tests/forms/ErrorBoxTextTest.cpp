@@ -39,8 +39,8 @@ protected:
         before_ = label_->grab().toImage();
     }
 
-    forms::ErrorBox box_{QStringLiteral("Kalvostra--Quindrel V1.0"),
-                         QStringLiteral("'1.2.3' is not a valid floating point value.")};
+    dialogs::ErrorBox box_{QStringLiteral("Kalvostra--Quindrel V1.0"),
+                           QStringLiteral("'1.2.3' is not a valid floating point value.")};
     QLabel* label_ = nullptr;
     QImage before_;
 };
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(MouseOnTheMessage, ErrorBoxTextTest, ::testing::ValuesI
                          });
 
 TEST(ErrorBoxText, CanBeSelectedByMouseForCopying) {
-    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
-                        QStringLiteral("'1.2.3' is not a valid floating point value."));
+    dialogs::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                          QStringLiteral("'1.2.3' is not a valid floating point value."));
     box.show();
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));

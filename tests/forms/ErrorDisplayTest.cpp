@@ -135,9 +135,9 @@ TEST(ErrorDisplayTest, NulIsDrawnLikeAnyOtherControlCharacter) {
     QImage drawn[2];
     int i = 0;
     for (const char16_t control : {u'\0', u'\x01'}) {
-        forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
-                            QStringLiteral("'12") + QChar(control) +
-                                QStringLiteral("34' is not a valid floating point value."));
+        dialogs::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                              QStringLiteral("'12") + QChar(control) +
+                                  QStringLiteral("34' is not a valid floating point value."));
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         auto* label = box.findChild<QLabel*>(QStringLiteral("ErrorBoxText"));
@@ -146,8 +146,8 @@ TEST(ErrorDisplayTest, NulIsDrawnLikeAnyOtherControlCharacter) {
     }
     EXPECT_EQ(drawn[0], drawn[1]);
     // Drawn at all: not the same as the message without the character.
-    forms::ErrorBox without(QStringLiteral("Kalvostra--Quindrel V1.0"),
-                            QStringLiteral("'1234' is not a valid floating point value."));
+    dialogs::ErrorBox without(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                              QStringLiteral("'1234' is not a valid floating point value."));
     without.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&without));
     EXPECT_NE(without.findChild<QLabel*>(QStringLiteral("ErrorBoxText"))->grab().toImage(),
@@ -155,7 +155,7 @@ TEST(ErrorDisplayTest, NulIsDrawnLikeAnyOtherControlCharacter) {
 }
 
 TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
-    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), QStringLiteral("<b>x</b>."));
+    dialogs::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), QStringLiteral("<b>x</b>."));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&box)->role(), QAccessible::AlertMessage);
@@ -173,7 +173,7 @@ TEST(ErrorDisplayTest, CtrlCCopiesCaptionTextAndButton) {
 TEST(ErrorDisplayTest, DirectionControlsInTheQuotedTextStayInsideTheQuote) {
     const QString text =
         QStringLiteral("'a\u202eRTL\u2069\u202e' is not a valid floating point value.");
-    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), text);
+    dialogs::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"), text);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     const auto* label = box.findChild<QLabel*>(QStringLiteral("ErrorBoxText"));
@@ -201,7 +201,7 @@ TEST(ErrorDisplayTest, DirectionControlsInTheQuotedTextStayInsideTheQuote) {
 // room for the title bar's icon and buttons, however short its message.
 TEST(ErrorDisplayTest, ShortMessageBoxIsWideEnoughForItsCaption) {
     const QString caption = QStringLiteral("Kalvostra--Quindrel V1.0");
-    forms::ErrorBox box(caption, QStringLiteral("x."));
+    dialogs::ErrorBox box(caption, QStringLiteral("x."));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QFont bold = QApplication::font();
@@ -264,7 +264,7 @@ TEST(ErrorDisplayTest, AnExceptionLeavingAHandlerReachesTheErrorDisplayAndThePro
         QStringLiteral("TTHROWINGFORM"));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    auto* button = form.findChild<forms::TBitBtn*>(QStringLiteral("B"));
+    auto* button = form.findChild<controls::TBitBtn*>(QStringLiteral("B"));
     ASSERT_NE(button, nullptr);
 
     MessageBoxCatcher catcher;

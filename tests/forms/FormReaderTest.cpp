@@ -19,12 +19,12 @@ namespace {
 // A form with handlers that record their calls.
 class TTestForm : public forms::TForm {
     Q_OBJECT
-    Q_PROPERTY(forms::TEdit* Box MEMBER Box)
+    Q_PROPERTY(controls::TEdit* Box MEMBER Box)
 
 public:
     TTestForm();
 
-    forms::TEdit* Box = nullptr;
+    controls::TEdit* Box = nullptr;
     QStringList calls;
 
     void ButtonClick(QObject* Sender) { calls.append("click " + Sender->objectName()); }
@@ -116,12 +116,12 @@ TEST(FormReaderTest, BuildsTheFormWithItsPropertiesAndHandlers) {
     EXPECT_EQ(form.Box->geometry(), QRect(46, 5, 150, 21));
     EXPECT_EQ(forms::HintOf(form.Box), QStringLiteral("type here"));
 
-    auto* label = form.findChild<forms::TLabel*>(QStringLiteral("Caption1"));
+    auto* label = form.findChild<controls::TLabel*>(QStringLiteral("Caption1"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Caption(), QStringLiteral("&Name:"));
     EXPECT_EQ(label->FocusControl(), form.Box); // a reference to a component read later
 
-    auto* button = form.findChild<forms::TBitBtn*>(QStringLiteral("Button"));
+    auto* button = form.findChild<controls::TBitBtn*>(QStringLiteral("Button"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(forms::HintOf(button), QString()); // its own ShowHint is off
     button->click();
@@ -131,7 +131,7 @@ TEST(FormReaderTest, BuildsTheFormWithItsPropertiesAndHandlers) {
 TEST(FormReaderTest, RadioButtonHandlerRunsOnlyOnChecksAfterLoading) {
     TTestForm form;
     forms::ReadForm(&form, QString::fromUtf8(goodLayout), QStringLiteral("TTESTFORM"));
-    auto* option = form.findChild<forms::TRadioButton*>(QStringLiteral("Option"));
+    auto* option = form.findChild<controls::TRadioButton*>(QStringLiteral("Option"));
     ASSERT_NE(option, nullptr);
     EXPECT_TRUE(option->isChecked());
     EXPECT_TRUE(form.calls.isEmpty()); // checked by the layout: no handler

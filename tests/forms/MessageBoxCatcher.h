@@ -41,7 +41,7 @@ public:
 
 private:
     void Poll() {
-        auto* box = qobject_cast<forms::ErrorBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<dialogs::ErrorBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
             polls_ = 0;
             return;

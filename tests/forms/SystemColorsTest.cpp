@@ -128,7 +128,7 @@ TEST(FollowingTheDesktop, StoredFormAndOpenErrorBoxRepaintInTheNewColours) {
                                    "100\n  ClientHeight = 50\nend\n"),
                     QStringLiteral("TTEST"));
     form.show();
-    forms::ErrorBox box(QStringLiteral("Caption"), QStringLiteral("Text"), &form);
+    dialogs::ErrorBox box(QStringLiteral("Caption"), QStringLiteral("Text"), &form);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     EXPECT_EQ(form.grab().toImage().pixelColor(2, 2), QColor(212, 208, 200));

@@ -45,7 +45,7 @@ TEST(ToolkitTranslations, TheValueBoxMenuSpeaksTheDesktopsLanguage) {
     ASSERT_TRUE(menuLanguage == QLatin1String("zh") || menuLanguage == QLatin1String("C"))
         << "--menu-language=zh or --menu-language=C";
 
-    forms::SingleLineEdit box;
+    lineedit::SingleLineEdit box;
     box.setText(QStringLiteral("36.6"));
     box.setSelection(0, 2);
     const std::unique_ptr<QMenu> ours(box.createStandardContextMenu());
@@ -68,8 +68,8 @@ TEST(ToolkitTranslations, TheValueBoxMenuSpeaksTheDesktopsLanguage) {
 // The error box's button is the program's own "OK" in every language, not the toolkit's
 // translated standard button.
 TEST(ToolkitTranslations, TheErrorBoxButtonReadsOkInEveryLanguage) {
-    forms::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
-                        QStringLiteral("'1.2.3' is not a valid floating point value."));
+    dialogs::ErrorBox box(QStringLiteral("Kalvostra--Quindrel V1.0"),
+                          QStringLiteral("'1.2.3' is not a valid floating point value."));
     EXPECT_EQ(box.OkButton()->text(), QStringLiteral("OK"));
 }
 

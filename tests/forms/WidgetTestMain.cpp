@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     forms::TApplication applicationObject;
     applicationObject.Initialize();
-    forms::RegisterStandardClasses();
+    controls::RegisterStandardClasses();
     applicationObject.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     return RUN_ALL_TESTS();
 }

@@ -97,13 +97,13 @@ std::unique_ptr<Box> MakeToolkitBox(QWidget* parent) {
 }
 
 std::unique_ptr<Box> MakeOurBox(QWidget* parent) {
-    return std::make_unique<BoxOf<forms::SingleLineEdit>>(parent);
+    return std::make_unique<BoxOf<lineedit::SingleLineEdit>>(parent);
 }
 
 void RecordSignals(Box& box, QStringList* record) {
     if (auto* toolkit = dynamic_cast<BoxOf<QLineEdit>*>(&box)) {
         Connect(toolkit->edit_, record);
-    } else if (auto* ours = dynamic_cast<BoxOf<forms::SingleLineEdit>*>(&box)) {
+    } else if (auto* ours = dynamic_cast<BoxOf<lineedit::SingleLineEdit>*>(&box)) {
         Connect(ours->edit_, record);
     }
 }

@@ -14,7 +14,7 @@
 class QLineEdit;
 class QMenu;
 
-namespace forms {
+namespace lineedit {
 class SingleLineEdit;
 }
 

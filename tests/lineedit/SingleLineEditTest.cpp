@@ -20,7 +20,7 @@
 
 namespace {
 
-using forms::SingleLineEdit;
+using lineedit::SingleLineEdit;
 
 // Both controls with the same text, then the same steps (through the toolkit line edit's
 // own names for them), painted after each step as a user would see it.
@@ -28,7 +28,7 @@ struct LookCase {
     const char* what;
     QString text;
     std::function<void(QLineEdit&)> before;
-    std::function<void(SingleLineEdit&)> after;
+    std::function<void(lineedit::SingleLineEdit&)> after;
 };
 
 void PrintTo(const LookCase& c, std::ostream* os) {
@@ -53,7 +53,7 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 TEST_P(SingleLineEditLookTest, PaintsAsTheToolkitsLineEditDoes) {
     const LookCase& c = GetParam();
     QLineEdit toolkit;
-    SingleLineEdit ours;
+    lineedit::SingleLineEdit ours;
     for (QWidget* w : {static_cast<QWidget*>(&toolkit), static_cast<QWidget*>(&ours)}) {
         w->setGeometry(0, 0, 146, 21);
     }
@@ -73,23 +73,23 @@ const QString digits60 =
 
 // clang-format off
 const LookCase lookCases[] = {
-    {"the start text", QStringLiteral("0"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
-    {"an empty box", QString(), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
-    {"a result", QStringLiteral("-17.7777777777778"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
-    {"Chinese text", QStringLiteral("摄氏 1,5"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+    {"the start text", QStringLiteral("0"), [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
+    {"an empty box", QString(), [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
+    {"a result", QStringLiteral("-17.7777777777778"), [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
+    {"Chinese text", QStringLiteral("摄氏 1,5"), [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
     {"a selection", QStringLiteral("-17.7777777777778"),
-     [](QLineEdit& e) { e.setSelection(2, 6); }, [](SingleLineEdit& e) { e.setSelection(2, 6); }},
-    {"all selected", QStringLiteral("212"), [](QLineEdit& e) { e.selectAll(); }, [](SingleLineEdit& e) { e.selectAll(); }},
-    {"a text wider than the box, scrolled to its end", digits60, [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+     [](QLineEdit& e) { e.setSelection(2, 6); }, [](lineedit::SingleLineEdit& e) { e.setSelection(2, 6); }},
+    {"all selected", QStringLiteral("212"), [](QLineEdit& e) { e.selectAll(); }, [](lineedit::SingleLineEdit& e) { e.selectAll(); }},
+    {"a text wider than the box, scrolled to its end", digits60, [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
     {"a text wider than the box, back at its start", digits60,
-     [](QLineEdit& e) { e.setCursorPosition(0); }, [](SingleLineEdit& e) { e.setCursorPosition(0); }},
+     [](QLineEdit& e) { e.setCursorPosition(0); }, [](lineedit::SingleLineEdit& e) { e.setCursorPosition(0); }},
     {"a text wider than the box, caret moved left from its end", digits60,
-     [](QLineEdit& e) { e.setCursorPosition(20); }, [](SingleLineEdit& e) { e.setCursorPosition(20); }},
+     [](QLineEdit& e) { e.setCursorPosition(20); }, [](lineedit::SingleLineEdit& e) { e.setCursorPosition(20); }},
     {"a wide text whose end is deleted while scrolled", digits60,
-     [](QLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }, [](SingleLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }},
-    {"right to left text, aligned right", QStringLiteral("שלום 12 עולם"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
-    {"right to left text wider than the box", QStringLiteral("שלום עולם ") + digits60, [](QLineEdit& e) { e.setCursorPosition(3); }, [](SingleLineEdit& e) { e.setCursorPosition(3); }},
-    {"control characters show as spaces", QStringLiteral("1\t2\n3\x01" "4"), [](QLineEdit&) {}, [](SingleLineEdit&) {}},
+     [](QLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }, [](lineedit::SingleLineEdit& e) { e.setSelection(30, 30); e.grab(); e.del(); }},
+    {"right to left text, aligned right", QStringLiteral("שלום 12 עולם"), [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
+    {"right to left text wider than the box", QStringLiteral("שלום עולם ") + digits60, [](QLineEdit& e) { e.setCursorPosition(3); }, [](lineedit::SingleLineEdit& e) { e.setCursorPosition(3); }},
+    {"control characters show as spaces", QStringLiteral("1\t2\n3\x01" "4"), [](QLineEdit&) {}, [](lineedit::SingleLineEdit&) {}},
 };
 // clang-format on
 
@@ -102,7 +102,7 @@ TEST(SingleLineEditLook, TheCaretIsDrawnWhereTheToolkitDrawsIt) {
     QWidget window;
     window.resize(400, 60);
     QLineEdit toolkit(QStringLiteral("36.6"), &window);
-    SingleLineEdit ours(&window);
+    lineedit::SingleLineEdit ours(&window);
     ours.setText(QStringLiteral("36.6"));
     toolkit.setGeometry(0, 0, 146, 21);
     ours.setGeometry(200, 0, 146, 21);
@@ -127,7 +127,7 @@ TEST(SingleLineEditLook, TheCaretIsDrawnWhereTheToolkitDrawsIt) {
 // The characters laid out while a text is set, painted, and the caret moved to its end, its
 // start and back by one, as the run of laid-out characters counts them.
 qsizetype WorkForTextOf(qsizetype length) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     edit.grab();
     const qsizetype before = lineedit_test::CharactersLaidOut();
@@ -153,7 +153,7 @@ TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersA
 }
 
 TEST(SingleLineEditWork, SettingAHugeTextLaysOutOnlyWhatShows) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.resize(146, 21);
     const qsizetype before = lineedit_test::CharactersLaidOut();
     edit.setText(QString(1'000'000, QLatin1Char('7')));
@@ -163,14 +163,14 @@ TEST(SingleLineEditWork, SettingAHugeTextLaysOutOnlyWhatShows) {
 }
 
 // Records the parts of the box each paint covers.
-class PaintWatchedEdit : public SingleLineEdit {
+class PaintWatchedEdit : public lineedit::SingleLineEdit {
 public:
     QList<QRect> painted;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         painted.append(event->rect());
-        SingleLineEdit::paintEvent(event);
+        lineedit::SingleLineEdit::paintEvent(event);
     }
 };
 
@@ -201,7 +201,7 @@ TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing)
 }
 
 TEST(SingleLineEditScrolling, TheCaretStaysInViewAnywhereInAHugeText) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     QString text(3'000'000, QLatin1Char('1'));
     text[1'500'000] = QLatin1Char(' ');
@@ -224,7 +224,7 @@ TEST(SingleLineEditScrolling, TheCaretStaysInViewAnywhereInAHugeText) {
 }
 
 TEST(SingleLineEditMouse, ClickDoubleClickAndShiftClickSelectAsExpected) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     edit.setText(QStringLiteral("12 345 6"));
     edit.show();
@@ -256,7 +256,7 @@ QAction* MenuAction(QMenu* menu, const char* text) {
 }
 
 TEST(SingleLineEditMenu, OffersTheEditCommandsEnabledAsTheyApply) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setText(QStringLiteral("12"));
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     for (const char* text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
@@ -289,7 +289,7 @@ TEST(SingleLineEditMenu, OffersTheEditCommandsEnabledAsTheyApply) {
 }
 
 TEST(SingleLineEditInputMethod, SeesOnlyTheTextAroundTheCaret) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     QString text(2'000'000, QLatin1Char('5'));
     text.replace(1'000'000, 3, QStringLiteral("abc"));
     edit.setText(text);
@@ -302,7 +302,7 @@ TEST(SingleLineEditInputMethod, SeesOnlyTheTextAroundTheCaret) {
 }
 
 TEST(SingleLineEditInputMethod, ComposedTextShowsAtTheCaretUntilCommitted) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     edit.setText(QStringLiteral("1"));
     const QImage before = edit.grab().toImage();
@@ -317,7 +317,7 @@ TEST(SingleLineEditInputMethod, ComposedTextShowsAtTheCaretUntilCommitted) {
 }
 
 TEST(SingleLineEditAccessibility, IsEditableTextReadAndWrittenThroughItsInterfaces) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setText(QStringLiteral("0"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
     ASSERT_NE(accessible, nullptr);
@@ -335,10 +335,10 @@ TEST(SingleLineEditAccessibility, IsEditableTextReadAndWrittenThroughItsInterfac
 }
 
 TEST(SingleLineEditAccessibility, EditsFromAssistiveTechnologyAreEditsLikeTypedOnes) {
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setText(QStringLiteral("1234"));
     QStringList edited;
-    QObject::connect(&edit, &SingleLineEdit::textEdited,
+    QObject::connect(&edit, &lineedit::SingleLineEdit::textEdited,
                      [&](const QString& text) { edited.append(text); });
     QAccessibleEditableTextInterface* editable =
         QAccessible::queryAccessibleInterface(&edit)->editableTextInterface();
@@ -361,7 +361,7 @@ TEST(SingleLineEditAccessibility, EditsFromAssistiveTechnologyAreEditsLikeTypedO
 
 TEST(SingleLineEditMenu, ShowsOnlyShortcutsThatWorkInAnyBoxAndNoPasteOfNothing) {
     QGuiApplication::clipboard()->setText(QString());
-    SingleLineEdit edit;
+    lineedit::SingleLineEdit edit;
     edit.setText(QStringLiteral("12"));
     edit.selectAll();
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());

@@ -9,10 +9,10 @@
 
 namespace {
 
-using forms::TextDirection;
+using lineedit::TextDirection;
 
 // Replaces length characters at position and tells the direction of it.
-void Edit(QString& text, TextDirection& direction, qsizetype position, qsizetype length,
+void Edit(QString& text, lineedit::TextDirection& direction, qsizetype position, qsizetype length,
           const QString& inserted) {
     const QString removed = text.mid(position, length);
     text.replace(position, length, inserted);
@@ -45,7 +45,7 @@ TEST(TextDirection, OfAWholeTextIsTheToolkits) {
         QString(QChar(0xD83A)) + hebrew, // a lone high surrogate first
     };
     for (const QString& text : texts) {
-        TextDirection direction;
+        lineedit::TextDirection direction;
         direction.Changed(text, 0, QString(), text.size());
         EXPECT_EQ(direction.Direction(), ToolkitDirection(text)) << text.toStdString();
     }
@@ -73,7 +73,7 @@ TEST(TextDirection, KeptAcrossEditsIsTheToolkitsAfterEachOne) {
     std::mt19937 random(20261215);
     for (int round = 0; round < 200; ++round) {
         QString text;
-        TextDirection direction;
+        lineedit::TextDirection direction;
         for (int step = 0; step < 40; ++step) {
             const auto position = static_cast<qsizetype>(random() % (text.size() + 1));
             const auto length = static_cast<qsizetype>(random() % (text.size() - position + 1) % 4);
@@ -92,7 +92,7 @@ TEST(TextDirection, KeptAcrossEditsIsTheToolkitsAfterEachOne) {
 // the direction as it was; a letter typed before the deciding one takes over.
 TEST(TextDirection, FollowsTypingBeforeAndAfterTheDecidingCharacter) {
     QString text = QString(100000, QLatin1Char('7'));
-    TextDirection direction;
+    lineedit::TextDirection direction;
     direction.Changed(text, 0, QString(), text.size());
     Edit(text, direction, 50000, 0, QStringLiteral("5"));
     EXPECT_EQ(direction.Direction(), Qt::LeftToRight);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using forms::LineEditModel;
+using lineedit::LineEditModel;
 
 // A text of length characters, all c.
 QString Text(qsizetype length, char c) {
@@ -15,7 +15,7 @@ QString Text(qsizetype length, char c) {
 }
 
 // Undoes until nothing is left, and returns the texts undo brought back, latest first.
-std::vector<QString> UndoAll(LineEditModel& model) {
+std::vector<QString> UndoAll(lineedit::LineEditModel& model) {
     std::vector<QString> texts;
     while (model.Undo()) {
         texts.push_back(model.Text());
@@ -26,7 +26,7 @@ std::vector<QString> UndoAll(LineEditModel& model) {
 constexpr qsizetype hugeLength = 3'000'000; // several times the bound's constant part
 
 TEST(UndoHistory, TenHugePastesKeepOnlyTheLatestUndoable) {
-    LineEditModel model;
+    lineedit::LineEditModel model;
     model.SetText(Text(hugeLength, '0'));
     for (char c = '1'; c <= '9'; ++c) {
         model.SelectAll();
@@ -47,7 +47,7 @@ TEST(UndoHistory, TenHugePastesKeepOnlyTheLatestUndoable) {
 }
 
 TEST(UndoHistory, StaysWithinItsBoundAfterEveryEdit) {
-    LineEditModel model;
+    lineedit::LineEditModel model;
     for (int round = 0; round < 12; ++round) {
         // A huge paste at the end, a few typed characters, a deletion of half the text.
         model.MoveCursor(model.Size(), false);
@@ -57,8 +57,8 @@ TEST(UndoHistory, StaysWithinItsBoundAfterEveryEdit) {
         model.Type(QStringLiteral("2"));
         model.Select(0, model.Size() / 2);
         model.RemoveSelection();
-        const qsizetype bound =
-            LineEditModel::historyFactor * model.Size() + LineEditModel::historyExtra;
+        const qsizetype bound = lineedit::LineEditModel::kHistoryFactor * model.Size() +
+                                lineedit::LineEditModel::kHistoryExtra;
         SCOPED_TRACE("round " + std::to_string(round));
         // The last record (here the deletion) may exceed the bound alone.
         EXPECT_LE(model.HistoryLength(), bound + model.LastChange().removed.size());
@@ -67,7 +67,7 @@ TEST(UndoHistory, StaysWithinItsBoundAfterEveryEdit) {
 }
 
 TEST(UndoHistory, KeepsTheLatestRecordWhateverItsSize) {
-    LineEditModel model;
+    lineedit::LineEditModel model;
     model.SetText(Text(hugeLength, '7'));
     model.SelectAll();
     model.RemoveSelection();
@@ -76,7 +76,7 @@ TEST(UndoHistory, KeepsTheLatestRecordWhateverItsSize) {
 }
 
 TEST(UndoHistory, KeepsEverySmallEdit) {
-    LineEditModel model;
+    lineedit::LineEditModel model;
     model.SetText(QStringLiteral("0"));
     for (int i = 0; i < 2000; ++i) {
         model.MoveCursor(i % 2 == 0 ? 0 : model.Size(), false);
@@ -87,7 +87,7 @@ TEST(UndoHistory, KeepsEverySmallEdit) {
 }
 
 TEST(UndoHistory, CountsWhatIsLeftAfterRedoRecordsAreDropped) {
-    LineEditModel model;
+    lineedit::LineEditModel model;
     model.SetText(QString());
     for (const char* text : {"abc", "de", "f"}) {
         model.MoveCursor(model.Size(), false);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using forms::wordReach;
+using lineedit::kWordReach;
 
 // The toolkit's answers on the whole text, rounded to whole characters the way the edit
 // control rounds them (outwards: after the character forward, before it backward).
@@ -31,7 +31,7 @@ public:
             layout_.previousCursorPosition(static_cast<int>(pos), QTextLayout::SkipWords));
     }
     // As the toolkit's line edit selects a word on a double click at pos.
-    forms::WordSpan WordAt(qsizetype pos) {
+    lineedit::WordSpan WordAt(qsizetype pos) {
         const int next = static_cast<int>(std::min(pos + 1, text_.size()));
         const int start = layout_.previousCursorPosition(next, QTextLayout::SkipWords);
         int end = layout_.nextCursorPosition(start, QTextLayout::SkipWords);
@@ -87,10 +87,10 @@ TEST_P(WordBoundariesTest, MatchTheToolkitsAtEveryPosition) {
     Toolkit toolkit(text);
     for (qsizetype pos = 0; pos <= text.size(); ++pos) {
         SCOPED_TRACE("at " + std::to_string(pos));
-        EXPECT_EQ(forms::NextWordPosition(text, pos), toolkit.Next(pos));
-        EXPECT_EQ(forms::PreviousWordPosition(text, pos), toolkit.Previous(pos));
-        const forms::WordSpan word = forms::WordAt(text, pos);
-        const forms::WordSpan expected = toolkit.WordAt(pos);
+        EXPECT_EQ(lineedit::NextWordPosition(text, pos), toolkit.Next(pos));
+        EXPECT_EQ(lineedit::PreviousWordPosition(text, pos), toolkit.Previous(pos));
+        const lineedit::WordSpan word = lineedit::WordAt(text, pos);
+        const lineedit::WordSpan expected = toolkit.WordAt(pos);
         EXPECT_EQ(word.start, expected.start);
         EXPECT_EQ(word.end, expected.end);
     }
@@ -102,10 +102,10 @@ TEST_P(WordBoundariesTest, AlwaysMoveFromAPositionBetweenCharacters) {
     for (qsizetype pos = 0; pos <= text.size(); pos = toolkit.After(static_cast<int>(pos + 1))) {
         SCOPED_TRACE("at " + std::to_string(pos));
         if (pos < text.size()) {
-            EXPECT_GT(forms::NextWordPosition(text, pos), pos);
+            EXPECT_GT(lineedit::NextWordPosition(text, pos), pos);
         }
         if (pos > 0) {
-            EXPECT_LT(forms::PreviousWordPosition(text, pos), pos);
+            EXPECT_LT(lineedit::PreviousWordPosition(text, pos), pos);
         }
         if (pos == text.size()) {
             break;
@@ -135,8 +135,8 @@ TEST(WordBoundaries, ClassifyEveryCharacterAsTheToolkitDoes) {
         text += QStringLiteral("x");
         Toolkit toolkit(text);
         for (qsizetype pos = 0; pos <= text.size(); ++pos) {
-            if (forms::NextWordPosition(text, pos) != toolkit.Next(pos) ||
-                forms::PreviousWordPosition(text, pos) != toolkit.Previous(pos)) {
+            if (lineedit::NextWordPosition(text, pos) != toolkit.Next(pos) ||
+                lineedit::PreviousWordPosition(text, pos) != toolkit.Previous(pos)) {
                 ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " at " << pos;
                 if (++mismatches > 10) {
                     return;
@@ -149,31 +149,34 @@ TEST(WordBoundaries, ClassifyEveryCharacterAsTheToolkitDoes) {
 // A run of digits three reaches long between short words: where the toolkit's move goes
 // farther than the reach, the control's stops at the reach (on a whole character).
 TEST(WordBoundaries, StopAtTheReachInAWordLongerThanIt) {
-    const QString text = QStringLiteral("12 ") + QString(3 * wordReach, QLatin1Char('9')) +
+    const QString text = QStringLiteral("12 ") +
+                         QString(3 * lineedit::kWordReach, QLatin1Char('9')) +
                          QStringLiteral("\u0301 -34 5");
     Toolkit toolkit(text);
     const qsizetype runStart = 3;
-    const qsizetype runEnd = runStart + 3 * wordReach;
-    for (const qsizetype pos : {qsizetype{0}, runStart, runStart + 1, runStart + wordReach - 1,
-                                runStart + wordReach, runEnd - wordReach, runEnd - wordReach + 1,
-                                runEnd - wordReach - 1, runEnd - 1, runEnd + 1, text.size()}) {
+    const qsizetype runEnd = runStart + 3 * lineedit::kWordReach;
+    for (const qsizetype pos :
+         {qsizetype{0}, runStart, runStart + 1, runStart + lineedit::kWordReach - 1,
+          runStart + lineedit::kWordReach, runEnd - lineedit::kWordReach,
+          runEnd - lineedit::kWordReach + 1, runEnd - lineedit::kWordReach - 1, runEnd - 1,
+          runEnd + 1, text.size()}) {
         SCOPED_TRACE("at " + std::to_string(pos));
-        const qsizetype next =
-            std::min(toolkit.Next(pos),
-                     toolkit.After(static_cast<int>(std::min(pos + wordReach, text.size()))));
-        const qsizetype previous =
-            std::max(toolkit.Previous(pos),
-                     toolkit.Before(static_cast<int>(std::max<qsizetype>(0, pos - wordReach))));
-        EXPECT_EQ(forms::NextWordPosition(text, pos), next);
-        EXPECT_EQ(forms::PreviousWordPosition(text, pos), previous);
+        const qsizetype next = std::min(
+            toolkit.Next(pos),
+            toolkit.After(static_cast<int>(std::min(pos + lineedit::kWordReach, text.size()))));
+        const qsizetype previous = std::max(
+            toolkit.Previous(pos),
+            toolkit.Before(static_cast<int>(std::max<qsizetype>(0, pos - lineedit::kWordReach))));
+        EXPECT_EQ(lineedit::NextWordPosition(text, pos), next);
+        EXPECT_EQ(lineedit::PreviousWordPosition(text, pos), previous);
     }
     // A double click in the middle selects a reach on either side.
-    const forms::WordSpan word = forms::WordAt(text, runStart + wordReach + 10);
+    const lineedit::WordSpan word = lineedit::WordAt(text, runStart + lineedit::kWordReach + 10);
     EXPECT_EQ(word.start, runStart + 11);
-    EXPECT_EQ(word.end, runStart + 2 * wordReach + 10);
+    EXPECT_EQ(word.end, runStart + 2 * lineedit::kWordReach + 10);
     // Near the run's ends it selects to them, as the toolkit does.
-    EXPECT_EQ(forms::WordAt(text, runStart + 5).start, runStart);
-    EXPECT_EQ(forms::WordAt(text, runEnd - 5).end, runEnd + 1);
+    EXPECT_EQ(lineedit::WordAt(text, runStart + 5).start, runStart);
+    EXPECT_EQ(lineedit::WordAt(text, runEnd - 5).end, runEnd + 1);
 }
 
 // Ten million characters in memory of their own, every page of it unreadable but those
@@ -193,8 +196,9 @@ public:
         for (qsizetype i = 0; i < size; ++i) {
             chars[i] = pattern[i % pattern.size()];
         }
-        const qsizetype low = (around - wordReach - margin) * 2 / page * page;
-        const qsizetype high = ((around + wordReach + margin) * 2 + page - 1) / page * page;
+        const qsizetype low = (around - lineedit::kWordReach - margin) * 2 / page * page;
+        const qsizetype high =
+            ((around + lineedit::kWordReach + margin) * 2 + page - 1) / page * page;
         mprotect(base_, low, PROT_NONE);
         mprotect(base_ + high, bytes_ - high, PROT_NONE);
         struct sigaction fault {};
@@ -224,11 +228,11 @@ TEST(WordBoundaries, ReadOnlyNearTheCaretInTenMillionDigits) {
     const qsizetype caret = FencedText::size / 2 + 3;
     FencedText fenced(QStringLiteral("7"), caret);
     const QStringView text = fenced.Text();
-    EXPECT_EQ(forms::NextWordPosition(text, caret), caret + wordReach);
-    EXPECT_EQ(forms::PreviousWordPosition(text, caret), caret - wordReach);
-    const forms::WordSpan word = forms::WordAt(text, caret);
-    EXPECT_EQ(word.start, caret + 1 - wordReach);
-    EXPECT_EQ(word.end, caret + wordReach);
+    EXPECT_EQ(lineedit::NextWordPosition(text, caret), caret + lineedit::kWordReach);
+    EXPECT_EQ(lineedit::PreviousWordPosition(text, caret), caret - lineedit::kWordReach);
+    const lineedit::WordSpan word = lineedit::WordAt(text, caret);
+    EXPECT_EQ(word.start, caret + 1 - lineedit::kWordReach);
+    EXPECT_EQ(word.end, caret + lineedit::kWordReach);
 }
 
 TEST(WordBoundaries, ReadOnlyNearTheCaretInTenMillionCharactersOfNumbers) {
@@ -237,9 +241,9 @@ TEST(WordBoundaries, ReadOnlyNearTheCaretInTenMillionCharactersOfNumbers) {
     const qsizetype caret = FencedText::size / 2 / pattern.size() * pattern.size() + 7;
     FencedText fenced(pattern, caret);
     const QStringView text = fenced.Text();
-    EXPECT_EQ(forms::NextWordPosition(text, caret), caret + 2);
-    EXPECT_EQ(forms::PreviousWordPosition(text, caret), caret - 3);
-    const forms::WordSpan word = forms::WordAt(text, caret + 1);
+    EXPECT_EQ(lineedit::NextWordPosition(text, caret), caret + 2);
+    EXPECT_EQ(lineedit::PreviousWordPosition(text, caret), caret - 3);
+    const lineedit::WordSpan word = lineedit::WordAt(text, caret + 1);
     EXPECT_EQ(word.start, caret);
     EXPECT_EQ(word.end, caret + 2);
 }

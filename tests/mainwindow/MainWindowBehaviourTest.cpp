@@ -148,7 +148,7 @@ TEST(WindowBehaviourExtraTest, PasteFromTheContextMenuIsNotFiltered) {
          {QStringLiteral("a+b c"), QString(70000, QLatin1Char('9')) + QStringLiteral("a+b c")}) {
         QApplication::clipboard()->setText(clipboard);
         WindowDriver window;
-        forms::TEdit* box = window.Form().Edit2;
+        controls::TEdit* box = window.Form().Edit2;
         QTest::mouseClick(box, Qt::LeftButton);
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
                                      box->mapToGlobal(QPoint(5, 5)));
@@ -170,7 +170,7 @@ TEST(WindowBehaviourExtraTest, PasteFromTheContextMenuIsNotFiltered) {
 
 TEST(WindowBehaviourExtraTest, TextCommittedByAnInputMethodIsNotFiltered) {
     WindowDriver window;
-    forms::TEdit* box = window.Form().Edit1;
+    controls::TEdit* box = window.Form().Edit1;
     ASSERT_EQ(QApplication::focusWidget(), box);
     QInputMethodEvent composing(QStringLiteral("摄"), {});
     QCoreApplication::sendEvent(box, &composing);

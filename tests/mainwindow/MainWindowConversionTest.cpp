@@ -19,13 +19,13 @@ namespace {
 class MainWindowConversionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<mainwindow::TForm1>();
         forms::ReadStoredLayout(form.get());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<mainwindow::TForm1> form;
 };
 
 struct Conversion {
@@ -50,8 +50,8 @@ class ConvertButtonTest : public MainWindowConversionTest,
 TEST_P(ConvertButtonTest, ClickConvertsOrShowsTheFailure) {
     const Conversion c = GetParam();
     (c.celsiusToFahrenheit ? form->RadioButton1 : form->RadioButton2)->setChecked(true);
-    forms::TEdit* source = c.celsiusToFahrenheit ? form->Edit1 : form->Edit2;
-    forms::TEdit* target = c.celsiusToFahrenheit ? form->Edit2 : form->Edit1;
+    controls::TEdit* source = c.celsiusToFahrenheit ? form->Edit1 : form->Edit2;
+    controls::TEdit* target = c.celsiusToFahrenheit ? form->Edit2 : form->Edit1;
     const QString sourceText =
         QString(c.leadingZeros, QLatin1Char('0')) + QString::fromUtf8(c.source);
     source->setText(sourceText);
@@ -177,7 +177,7 @@ TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges
 // formula's result and failure; a swapped pair shows here (-40 alone would not: both
 // formulas keep it).
 TEST(WindowFormulaMembers, EachGivesItsOwnFormulasResultAndFailure) {
-    TForm1 window;
+    mainwindow::TForm1 window;
     EXPECT_EQ(window.DegreesCToF(100.0), 212.0);
     EXPECT_EQ(window.DegreesFToC(212.0), 100.0);
     EXPECT_EQ(window.DegreesFToC(100.0), 37.77777777777778);

@@ -18,15 +18,15 @@
 
 namespace {
 
-std::unique_ptr<TForm1> ReadForm1() {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<mainwindow::TForm1> ReadForm1() {
+    auto form = std::make_unique<mainwindow::TForm1>();
     forms::ReadStoredLayout(form.get());
     return form;
 }
 
 struct StoredControl {
     const char* name;
-    const char* className;
+    const QMetaObject* type; // the control's own class
     const char* parent;
     QRect bounds;
     const char* caption; // Caption, or Text of a value box
@@ -35,32 +35,50 @@ struct StoredControl {
 };
 
 const StoredControl storedControls[] = {
-    {"Label1", "forms::TLabel", "client", {4, 8, 40, 13}, "摄氏(&C):", "", -1},
-    {"Label2", "forms::TLabel", "client", {3, 34, 39, 13}, "华氏(&F):", "", -1},
-    {"Edit1", "forms::TEdit", "client", {46, 5, 146, 21}, "0", "输入/显示换算的数值", 0},
-    {"Edit2", "forms::TEdit", "client", {46, 31, 146, 21}, "", "输入/显示换算的数值", 1},
+    {"Label1", &controls::TLabel::staticMetaObject, "client", {4, 8, 40, 13}, "摄氏(&C):", "", -1},
+    {"Label2", &controls::TLabel::staticMetaObject, "client", {3, 34, 39, 13}, "华氏(&F):", "", -1},
+    {"Edit1",
+     &controls::TEdit::staticMetaObject,
+     "client",
+     {46, 5, 146, 21},
+     "0",
+     "输入/显示换算的数值",
+     0},
+    {"Edit2",
+     &controls::TEdit::staticMetaObject,
+     "client",
+     {46, 31, 146, 21},
+     "",
+     "输入/显示换算的数值",
+     1},
     {"FlatGroupBox1",
-     "styling::TFlatGroupBox",
+     &styling::TFlatGroupBox::staticMetaObject,
      "client",
      {11, 59, 97, 57},
      "转换方式(&F)",
      "选择换算的方式",
      2},
     {"RadioButton1",
-     "forms::TRadioButton",
+     &controls::TRadioButton::staticMetaObject,
      "FlatGroupBox1",
      {7, 16, 86, 17},
      "摄氏 -> 华氏",
      "将摄氏度换算成华氏度",
      0},
     {"RadioButton2",
-     "forms::TRadioButton",
+     &controls::TRadioButton::staticMetaObject,
      "FlatGroupBox1",
      {7, 35, 86, 17},
      "华氏 -> 摄氏",
      "将华氏度换算成摄氏度",
      1},
-    {"BitBtn1", "forms::TBitBtn", "client", {120, 76, 68, 25}, "换算(&C)", "点击这里进行换算", 3},
+    {"BitBtn1",
+     &controls::TBitBtn::staticMetaObject,
+     "client",
+     {120, 76, 68, 25},
+     "换算(&C)",
+     "点击这里进行换算",
+     3},
 };
 
 class StoredControlTest : public ::testing::TestWithParam<StoredControl> {};
@@ -70,13 +88,14 @@ TEST_P(StoredControlTest, SitsAtItsStoredPlaceWithItsCaptionAndHint) {
     const auto form = ReadForm1();
     auto* control = form->findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->metaObject()->className(), c.className);
+    EXPECT_EQ(control->metaObject(), c.type);
     const QWidget* expectedParent = QByteArray(c.parent) == "client"
                                         ? form->ClientArea()
                                         : form->findChild<QWidget*>(QString::fromLatin1(c.parent));
     EXPECT_EQ(control->parentWidget(), expectedParent);
     EXPECT_EQ(control->geometry(), c.bounds);
-    const char* captionProperty = control->inherits("forms::SingleLineEdit") ? "Text" : "Caption";
+    const char* captionProperty =
+        qobject_cast<lineedit::SingleLineEdit*>(control) ? "Text" : "Caption";
     EXPECT_EQ(control->property(captionProperty).toString(), QString::fromUtf8(c.caption));
     EXPECT_EQ(forms::HintOf(control), QString::fromUtf8(c.hint));
     EXPECT_EQ(forms::StoredTabOrder(control), c.tabOrder);
@@ -284,9 +303,9 @@ struct ScaledControl {
 // scale by 20/13, rounded to the nearest pixel; the value boxes then take the height of the
 // font, 20 + 8.
 TEST(MainWindowScalingTest, At144DpiTheFontAndTheControlsScale) {
-    forms::SetScreenPixelsPerInch(144);
+    platform::SetScreenPixelsPerInch(144);
     const auto form = ReadForm1();
-    forms::SetScreenPixelsPerInch(0);
+    platform::SetScreenPixelsPerInch(0);
 
     EXPECT_EQ(form->font().pixelSize(), 17);
     EXPECT_EQ(form->MeasuredTextHeight(), 20);

@@ -19,7 +19,7 @@ void ClosePopups() {
 
 } // namespace
 
-WindowDriver::WindowDriver() : form_(std::make_unique<TForm1>()) {
+WindowDriver::WindowDriver() : form_(std::make_unique<mainwindow::TForm1>()) {
     forms::ReadStoredLayout(form_.get());
     form_->show();
     form_->activateWindow();
@@ -69,8 +69,8 @@ void WindowDriver::Run(const QString& step) {
         QTest::mouseMove(control, outside);
         QTest::mouseRelease(control, Qt::LeftButton, {}, outside);
     } else if (action == QStringLiteral("text")) {
-        auto* box =
-            qobject_cast<forms::SingleLineEdit*>(Control(argument.section(QLatin1Char('='), 0, 0)));
+        auto* box = qobject_cast<lineedit::SingleLineEdit*>(
+            Control(argument.section(QLatin1Char('='), 0, 0)));
         box->setText(argument.section(QLatin1Char('='), 1));
     } else if (action == QStringLiteral("clipboard")) {
         QApplication::clipboard()->setText(argument);
@@ -104,7 +104,7 @@ QString WindowDriver::FocusName() const {
 }
 
 QString WindowDriver::SelectedText() const {
-    auto* box = qobject_cast<forms::SingleLineEdit*>(QApplication::focusWidget());
+    auto* box = qobject_cast<lineedit::SingleLineEdit*>(QApplication::focusWidget());
     return box ? box->selectedText() : QString();
 }
 

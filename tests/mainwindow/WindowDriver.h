@@ -22,7 +22,7 @@ public:
     WindowDriver();
     ~WindowDriver();
 
-    TForm1& Form() { return *form_; }
+    mainwindow::TForm1& Form() { return *form_; }
     void Run(const QString& step);
 
     // What the window shows now.
@@ -33,5 +33,5 @@ public:
 private:
     QWidget* Control(const QString& name) const;
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<mainwindow::TForm1> form_;
 };

@@ -27,13 +27,13 @@ TEST(DisplayConnection, TheXLibrarysIOErrorHandlerIsPutBackWhenTheLoopEnds) {
     char name[] = "display_connection_test";
     char* argv[] = {name, nullptr};
     std::unique_ptr<QGuiApplication> application =
-        forms::OpenDisplay([&] { return std::make_unique<QGuiApplication>(argc, argv); });
+        platform::OpenDisplay([&] { return std::make_unique<QGuiApplication>(argc, argv); });
     ASSERT_NE(application, nullptr);
     // The toolkit sets a handler of its own when it opens its display; the program's replaces
     // whichever was there.
     const XIOErrorHandler whileWatched = CurrentHandler();
     EXPECT_NE(whileWatched, &HandlerBeforeTheProgram);
-    forms::EndLoopOnDisplay();
+    platform::EndLoopOnDisplay();
     const XIOErrorHandler afterTheLoop = CurrentHandler();
     EXPECT_NE(afterTheLoop, whileWatched);
     EXPECT_NE(afterTheLoop, nullptr);

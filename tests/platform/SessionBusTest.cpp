@@ -107,7 +107,8 @@ class SessionBusTest : public testing::TestWithParam<BusCase> {};
 TEST_P(SessionBusTest, AnswersUnlessItTakesTheConnectionAndSaysNothing) {
     const BusCase& c = GetParam();
     const FakeBus bus(c.bus, c.abstract);
-    EXPECT_EQ(forms::SessionBusAnswers(bus.Address(), std::chrono::milliseconds(300)), c.answers);
+    EXPECT_EQ(platform::SessionBusAnswers(bus.Address(), std::chrono::milliseconds(300)),
+              c.answers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Kinds of address the program does not try itself are left to the toolkit as they are.
 TEST(SessionBus, AnAddressOfAnotherKindCountsAsAnswering) {
     EXPECT_TRUE(
-        forms::SessionBusAnswers("tcp:host=192.0.2.1,port=1", std::chrono::milliseconds(300)));
-    EXPECT_TRUE(forms::SessionBusAnswers("autolaunch:", std::chrono::milliseconds(300)));
+        platform::SessionBusAnswers("tcp:host=192.0.2.1,port=1", std::chrono::milliseconds(300)));
+    EXPECT_TRUE(platform::SessionBusAnswers("autolaunch:", std::chrono::milliseconds(300)));
 }
 
 // A real bus (dbus-daemon) answers the probe's hello.
@@ -149,8 +150,8 @@ TEST(SessionBus, ARealBusAnswers) {
         }
     }
     EXPECT_TRUE(listening);
-    EXPECT_TRUE(forms::SessionBusAnswers("unix:path=" + QByteArray::fromStdString(path),
-                                         std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(platform::SessionBusAnswers("unix:path=" + QByteArray::fromStdString(path),
+                                            std::chrono::milliseconds(5000)));
     ::kill(daemon, SIGTERM);
     ::waitpid(daemon, nullptr, 0);
     std::filesystem::remove_all(folder);

@@ -35,7 +35,7 @@ std::set<int> OpenSockets() {
 
 // Each signal's own test runs in a process of its own (ctest), so the first call catches.
 TEST(TerminationSignals, AChildStartedAfterwardsHoldsNeitherEndOfTheSocket) {
-    forms::CatchTerminationSignals();
+    platform::CatchTerminationSignals();
     // A library starting a helper (as D-Bus does when it launches a bus) forks and runs it.
     FILE* child = ::popen(
         "for f in /proc/$$/fd/*; do [ -S \"$f\" ] && echo \"$f is a socket\"; done; true", "r");
@@ -51,7 +51,7 @@ TEST(TerminationSignals, AChildStartedAfterwardsHoldsNeitherEndOfTheSocket) {
 
 TEST(TerminationSignals, TheSocketsEndsAreCloseOnExecAndNonBlocking) {
     const std::set<int> before = OpenSockets();
-    forms::CatchTerminationSignals();
+    platform::CatchTerminationSignals();
     int sockets = 0;
     for (const int descriptor : OpenSockets()) {
         if (before.count(descriptor) != 0) {
@@ -67,7 +67,7 @@ TEST(TerminationSignals, TheSocketsEndsAreCloseOnExecAndNonBlocking) {
 // Far more signals than the socket holds bytes, with nobody reading: the handler neither waits
 // for room (a hang, ended by the alarm as a failure) nor leaves its failed write's errno behind.
 TEST(TerminationSignals, AFloodOfSignalsNeitherBlocksNorChangesErrno) {
-    forms::CatchTerminationSignals();
+    platform::CatchTerminationSignals();
     ::alarm(60);
     for (int i = 0; i < 20000; ++i) {
         errno = ERANGE;
@@ -75,7 +75,7 @@ TEST(TerminationSignals, AFloodOfSignalsNeitherBlocksNorChangesErrno) {
         ASSERT_EQ(errno, ERANGE) << "after signal " << i;
     }
     ::alarm(0);
-    EXPECT_TRUE(forms::TerminationRequested());
+    EXPECT_TRUE(platform::TerminationRequested());
 }
 
 TEST(TerminationSignals, ARequestBeforeTheLoopEndsTheLoopAtOnce) {
@@ -83,11 +83,11 @@ TEST(TerminationSignals, ARequestBeforeTheLoopEndsTheLoopAtOnce) {
     char name[] = "termination_signals_test";
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
-    forms::CatchTerminationSignals();
-    EXPECT_FALSE(forms::TerminationRequested());
+    platform::CatchTerminationSignals();
+    EXPECT_FALSE(platform::TerminationRequested());
     ::raise(SIGINT);
-    EXPECT_TRUE(forms::TerminationRequested());
-    forms::QuitOnTerminationSignals();
+    EXPECT_TRUE(platform::TerminationRequested());
+    platform::QuitOnTerminationSignals();
     bool timedOut = false;
     QTimer::singleShot(30000, [&] {
         timedOut = true;

@@ -1,25 +1,35 @@
 // The window on a dark desktop: with a dark palette set on the application, every system
 // colour comes from it and the flat look derives its colours from them by the same rules as
-// on the classic scheme; a light palette gives the classic scheme. The expected colours are
-// worked out here from the palette with the colour rules written out afresh.
+// on the classic scheme, except that an edge or a state that would not stand out from what is
+// behind it by 3 : 1 is drawn so that it does; a light palette gives the classic scheme. The
+// expected colours are worked out here from the palette with the colour rules written out
+// afresh, and the contrasts measured on the painted pixels.
 
 #include "TestWindow.h"
 
+#include "dialogs/ErrorBox.h"
+#include "forms/ClassicLook.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/StoredFont.h"
 #include "styling/FlatHintTracker.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TFlatHintWindow.h"
+#include "styling/XPButtonLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +61,39 @@ double Contrast(const QColor& a, const QColor& b) {
     const double x = Luminance(a);
     const double y = Luminance(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Of the colours derive(s) for s in first..last, the one nearest to step that stands out from
+// the background by 3 : 1 (derive(step) itself when it does).
+template <class F>
+QColor NearestVisible(F derive, int step, int first, int last, const QColor& background) {
+    for (int d = 0; d <= last - first; ++d) {
+        std::vector<QColor> found;
+        for (const int s : {step - d, step + d}) {
+            if (s >= first && s <= last && Contrast(derive(s), background) >= 3.0) {
+                found.push_back(derive(s));
+            }
+        }
+        if (!found.empty()) {
+            return *std::max_element(found.begin(), found.end(),
+                                     [&](const QColor& a, const QColor& b) {
+                                         return Contrast(a, background) < Contrast(b, background);
+                                     });
+        }
+    }
+    return derive(step);
+}
+// A system colour drawn as an edge over the background: mixed with white (p > 0) or black
+// (p < 0) by the fewest per cent that make it stand out by 3 : 1.
+QColor VisibleEdge(const QColor& c, const QColor& background) {
+    const auto mixed = [&c](int p) {
+        const auto one = [p](int x) {
+            return p >= 0 ? x + static_cast<int>(std::floor((255 - x) * p / 100.0 + 0.5))
+                          : x - static_cast<int>(std::floor(x * -p / 100.0 + 0.5));
+        };
+        return QColor(one(c.red()), one(c.green()), one(c.blue()));
+    };
+    return NearestVisible(mixed, 0, -100, 100, background);
 }
 
 // The palette a GTK desktop in Adwaita's dark variant gives the toolkit.
@@ -140,8 +183,12 @@ TEST_F(DarkDesktop, FaceFrameAndValueBoxLinesComeFromThePalette) {
 
     const QImage focused = Grab(w.edit1);
     const QImage resting = Grab(w.edit2);
-    EXPECT_EQ(Rgb(resting, 0, 9), Rgb(Role(QPalette::Shadow))) << "window frame";
-    EXPECT_EQ(Rgb(resting, 1, 9), Rgb(ShadeByRule(face, 60))) << "inner line at rest";
+    // Shadow and the shading of the face would not stand out: both are brought to 3 : 1.
+    EXPECT_EQ(Rgb(resting, 0, 9), Rgb(VisibleEdge(Role(QPalette::Shadow), face))) << "window frame";
+    const QColor base = Role(QPalette::Base);
+    EXPECT_EQ(Rgb(resting, 1, 9),
+              Rgb(NearestVisible([&](int n) { return ShadeByRule(face, n); }, 60, -255, 255, base)))
+        << "inner line at rest";
     EXPECT_EQ(Rgb(focused, 1, 9), Rgb(LightenByRule(Role(QPalette::Highlight), 60)))
         << "inner line focused";
     EXPECT_EQ(Rgb(resting, 2, 9), Rgb(Role(QPalette::Base))) << "inside the box";
@@ -172,13 +219,15 @@ TEST_P(DarkDesktopButton, FaceOutlineAndShadingFollowTheRules) {
     const int h = image.height();
     const int wd = image.width();
     const QColor face = Role(QPalette::Button);
-    const QColor edge =
-        c.highlightedEdge ? LightenByRule(Role(QPalette::Highlight), 60) : Role(QPalette::Dark);
+    const QColor edge = c.highlightedEdge ? LightenByRule(Role(QPalette::Highlight), 60)
+                                          : VisibleEdge(Role(QPalette::Dark), face);
     const QColor buttonFace = LightenByRule(face, c.faceLightening);
     EXPECT_EQ(Rgb(image, 3, h / 2), Rgb(buttonFace)) << "face";
     EXPECT_EQ(Rgb(image, 0, 0), Rgb(face)) << "rounded-off corner";
-    const QRgb outline = Rgb(LightenByRule(edge, 30));
-    const QRgb shading = Rgb(ShadeByRule(edge, 50));
+    const QRgb outline =
+        Rgb(NearestVisible([&](int p) { return LightenByRule(edge, p); }, 30, 0, 100, face));
+    const QRgb shading =
+        Rgb(NearestVisible([&](int n) { return ShadeByRule(edge, n); }, 50, -255, 255, face));
     EXPECT_EQ(Rgb(image, 0, h / 2), c.pressed ? shading : outline) << "left";
     EXPECT_EQ(Rgb(image, wd / 2, 0), c.pressed ? shading : outline) << "top";
     EXPECT_EQ(Rgb(image, wd - 1, h / 2), c.pressed ? outline : shading) << "right";
@@ -262,9 +311,241 @@ TEST_F(DarkDesktop, TheWindowFollowsTheDesktopBackToTheClassicSchemeAndAgain) {
 
     SetDesktopPalette(DarkDesktopPalette());
     EXPECT_EQ(Rgb(Grab(&w.form), 2, 100), Rgb(Role(QPalette::Button)));
-    EXPECT_EQ(Rgb(Grab(w.edit2), 1, 9), Rgb(ShadeByRule(Role(QPalette::Button), 60)));
+    EXPECT_EQ(Rgb(Grab(w.edit2), 1, 9),
+              Rgb(NearestVisible([](int n) { return ShadeByRule(Role(QPalette::Button), n); }, 60,
+                                 -255, 255, Role(QPalette::Base))));
     EXPECT_EQ(Rgb(Grab(w.button), 3, 12), Rgb(LightenByRule(Role(QPalette::Button), 16)));
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), Role(QPalette::WindowText));
+}
+
+// The best contrast with a colour of any pixel in a rectangle of an image.
+double BestContrast(const QImage& image, const QRect& rect, const QColor& against) {
+    double best = 1.0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            best = std::max(best, Contrast(image.pixelColor(x, y), against));
+        }
+    }
+    return best;
+}
+
+// One state of a control and what brings it about.
+struct EdgeCase {
+    const char* name;
+    // Given the window and the control under test.
+    void (*enter)(TestWindow&, QWidget*);
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DarkDesktopEdges : public DarkDesktop, public testing::WithParamInterface<EdgeCase> {};
+
+// The value boxes: the frame stands out from the face around the box, the inner line (which
+// tells hot and focused from at rest) from the inside of the box, on all four sides.
+TEST_P(DarkDesktopEdges, ValueBoxFrameAndInnerLineStandOut) {
+    TestWindow w;
+    w.ShowActive();
+    w.button->setFocus();
+    GetParam().enter(w, w.edit2);
+    const QColor face = Role(QPalette::Button);
+    for (controls::TEdit* box : {w.edit1, w.edit2}) {
+        const QImage image = Grab(box);
+        const int r = image.width() - 1;
+        const int b = image.height() - 1;
+        const QColor inside = image.pixelColor(r / 2, b / 2);
+        ASSERT_EQ(Rgb(inside), Rgb(Role(QPalette::Base)));
+        const struct {
+            const char* side;
+            QPoint frame;
+            QPoint line;
+        } sides[] = {{"left", {0, b / 2}, {1, b / 2}},
+                     {"top", {r / 2, 0}, {r / 2, 1}},
+                     {"right", {r, b / 2}, {r - 1, b / 2}},
+                     {"bottom", {r / 2, b}, {r / 2, b - 1}}};
+        for (const auto& side : sides) {
+            EXPECT_GE(Contrast(image.pixelColor(side.frame), face), 3.0)
+                << box->objectName().toStdString() << " frame " << side.side << " "
+                << Rgb(image.pixelColor(side.frame));
+            EXPECT_GE(Contrast(image.pixelColor(side.line), inside), 3.0)
+                << "inner line " << side.side << " " << Rgb(image.pixelColor(side.line));
+        }
+    }
+}
+
+// The convert button: outline and shading line stand out from the face around it, the
+// dimmed picture (its crimson pixels, at rest) from the button's own face.
+TEST_P(DarkDesktopEdges, ConvertButtonOutlineShadingAndPictureStandOut) {
+    TestWindow w;
+    w.ShowActive();
+    w.edit1->setFocus();
+    GetParam().enter(w, w.button);
+    const QImage image = Grab(w.button);
+    const int r = image.width() - 1;
+    const int b = image.height() - 1;
+    const QColor face = Role(QPalette::Button);
+    ASSERT_EQ(Rgb(image, 0, 0), Rgb(face)) << "rounded-off corner";
+    for (const QPoint at :
+         {QPoint(0, b / 2), QPoint(r / 2, 0), QPoint(r, b / 2), QPoint(r / 2, b)}) {
+        EXPECT_GE(Contrast(image.pixelColor(at), face), 3.0)
+            << "edge at " << at.x() << "," << at.y() << " " << Rgb(image.pixelColor(at));
+    }
+    // The picture is dimmed while the button is not hot; hot, it is drawn as it is.
+    const auto* look = w.button->findChild<styling::XPButtonLook*>();
+    ASSERT_NE(look, nullptr);
+    if (look->State().Hot()) {
+        return;
+    }
+    const QColor buttonFace = image.pixelColor(3, b / 2);
+    int picturePixels = 0;
+    for (int y = 1; y < b; ++y) {
+        for (int x = 1; x < r; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > c.green() + 30) {
+                ++picturePixels;
+                EXPECT_GE(Contrast(c, buttonFace), 3.0) << "picture pixel " << Rgb(c);
+            }
+        }
+    }
+    EXPECT_GE(picturePixels, 40) << "the crimson of the picture";
+}
+
+// The direction buttons, checked and not: the circle's ring stands out from the face on all
+// four sides, and from the circle's inside; a checked one's dot from the inside too.
+TEST_P(DarkDesktopEdges, DirectionCircleRingAndInsideStandOut) {
+    TestWindow w;
+    auto* radio2 = new controls::TRadioButton(w.frame);
+    radio2->setText(QString::fromUtf8("华氏 -> 摄氏"));
+    radio2->setGeometry(7, 35, 86, 17);
+    w.ShowActive();
+    w.edit1->setFocus();
+    GetParam().enter(w, w.radio1);
+    const QColor face = Role(QPalette::Button);
+    for (controls::TRadioButton* radio : {w.radio1, radio2}) {
+        const std::string which = radio->isChecked() ? "checked" : "unchecked";
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QImage image = Grab(radio);
+        // The inside is the window colour, or the face while the button is held down.
+        const QColor inside = Role(radio->isDown() ? QPalette::Button : QPalette::Base);
+        ASSERT_LT(Contrast(image.pixelColor(circle.center() + QPoint(4, 1)), inside), 1.1)
+            << which << " inside";
+        const QRect sides[] = {{circle.left(), circle.top(), circle.width(), 3},
+                               {circle.left(), circle.bottom() - 2, circle.width(), 3},
+                               {circle.left(), circle.top(), 3, circle.height()},
+                               {circle.right() - 2, circle.top(), 3, circle.height()}};
+        for (const QRect& side : sides) {
+            EXPECT_GE(BestContrast(image, side, face), 3.0)
+                << which << " ring against the face at " << side.x() << "," << side.y();
+            EXPECT_GE(BestContrast(image, side, inside), 3.0)
+                << which << " ring against the inside at " << side.x() << "," << side.y();
+        }
+        if (radio->isChecked()) {
+            EXPECT_GE(Contrast(image.pixelColor(circle.center() + QPoint(1, 1)), inside), 3.0)
+                << "the dot";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, DarkDesktopEdges,
+    testing::Values(EdgeCase{"AtRest", [](TestWindow&, QWidget*) {}},
+                    EdgeCase{"Hot", [](TestWindow&, QWidget* control) { PointerEnters(control); }},
+                    EdgeCase{"Focused",
+                             [](TestWindow&, QWidget* control) {
+                                 control->setFocus(Qt::TabFocusReason);
+                             }},
+                    EdgeCase{"Pressed",
+                             [](TestWindow&, QWidget* control) {
+                                 PointerEnters(control);
+                                 QTest::mousePress(control, Qt::LeftButton, {}, QPoint(30, 8));
+                             }},
+                    EdgeCase{"OtherChecked",
+                             [](TestWindow& w, QWidget*) {
+                                 for (auto* radio :
+                                      w.frame->findChildren<controls::TRadioButton*>()) {
+                                     radio->setChecked(radio != w.radio1);
+                                 }
+                             }}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+// The error box's OK button: its outermost edge stands out from the box's face on every side,
+// focused (as the box opens), pressed and at rest (without the focus).
+TEST_F(DarkDesktop, ErrorBoxButtonEdgeStandsOut) {
+    const struct {
+        const char* state;
+        void (*enter)(dialogs::ErrorBox&);
+    } states[] = {
+        {"focused", [](dialogs::ErrorBox&) {}},
+        {"pressed", [](dialogs::ErrorBox& box) { box.OkButton()->setDown(true); }},
+        {"at rest",
+         [](dialogs::ErrorBox& box) {
+             box.OkButton()->setDown(false);
+             box.OkButton()->clearFocus();
+         }},
+    };
+    forms::ApplyClassicLook();
+    dialogs::ErrorBox box(QStringLiteral("Caption"), QStringLiteral("Text"));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QColor face = Role(QPalette::Button);
+    for (const auto& state : states) {
+        state.enter(box);
+        QAbstractButton* ok = box.OkButton();
+        const QImage image = Grab(ok);
+        const QPoint middle(image.width() / 2, image.height() / 2);
+        // From each side towards the middle, the first pixel that is not the face.
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            QPoint at(step.x() > 0   ? 0
+                      : step.x() < 0 ? image.width() - 1
+                                     : middle.x(),
+                      step.y() > 0   ? 0
+                      : step.y() < 0 ? image.height() - 1
+                                     : middle.y());
+            while (at != middle && Rgb(image, at.x(), at.y()) == Rgb(face)) {
+                at += step;
+            }
+            EXPECT_GE(Contrast(image.pixelColor(at), face), 3.0)
+                << state.state << " edge at " << at.x() << "," << at.y() << " "
+                << Rgb(image.pixelColor(at));
+        }
+    }
+}
+
+// A disabled menu entry under the pointer: its text need not be legible on the highlight,
+// but stays at 1.5 : 1 or more (Adwaita's dark insensitive grey would nearly vanish).
+TEST_F(DarkDesktop, DisabledMenuEntryStaysSeenOnTheHighlight) {
+    forms::ApplyClassicLook();
+    QPalette desktop = DarkDesktopPalette();
+    desktop.setColor(QPalette::Disabled, QPalette::WindowText, QColor(145, 145, 144));
+    desktop.setColor(QPalette::Disabled, QPalette::Text, QColor(145, 145, 144));
+    SetDesktopPalette(desktop);
+    QMenu menu;
+    QAction* disabled = menu.addAction(QStringLiteral("Undo"));
+    disabled->setEnabled(false);
+    menu.addAction(QStringLiteral("Select All"));
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.setActiveAction(disabled);
+    const QImage image = Grab(&menu);
+    // Inside the entry, clear of the menu's frame.
+    const QRect entry = menu.actionGeometry(disabled).adjusted(3, 3, -3, -3);
+    const QColor highlight = Role(QPalette::Highlight);
+    // The entry is drawn on the highlight; its text's pixels are the others.
+    int highlighted = 0;
+    double best = 1.0;
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+        for (int x = entry.left(); x <= entry.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            highlighted += Rgb(c) == Rgb(highlight) ? 1 : 0;
+            best = std::max(best, Contrast(c, highlight));
+        }
+    }
+    ASSERT_GT(highlighted, entry.width() * entry.height() / 2) << "the entry is highlighted";
+    EXPECT_GE(best, 1.5);
 }
 
 } // namespace

@@ -33,19 +33,19 @@ TestWindow::TestWindow() {
     form.SetClientHeight(123);
     QWidget* client = form.ClientArea();
 
-    edit1 = new forms::TEdit(client);
+    edit1 = new controls::TEdit(client);
     edit1->setText("0");
     edit1->setGeometry(46, 5, 146, 21);
-    edit2 = new forms::TEdit(client);
+    edit2 = new controls::TEdit(client);
     edit2->setGeometry(46, 31, 146, 21);
     frame = new styling::TFlatGroupBox(client);
     frame->setGeometry(11, 59, 97, 57);
     frame->SetCaption(QString::fromUtf8("转换方式(&F)"));
-    radio1 = new forms::TRadioButton(frame);
+    radio1 = new controls::TRadioButton(frame);
     radio1->setText(QString::fromUtf8("摄氏 -> 华氏"));
     radio1->setGeometry(7, 16, 86, 17);
     radio1->setChecked(true);
-    button = new forms::TBitBtn(client);
+    button = new controls::TBitBtn(client);
     button->setGeometry(120, 76, 68, 25);
     button->SetGlyph(ArrowGlyph());
     button->SetCaption(QString::fromUtf8("换算(&C)"));

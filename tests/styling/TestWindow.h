@@ -27,11 +27,11 @@ struct TestWindow {
     ~TestWindow();
 
     forms::TForm form;
-    forms::TEdit* edit1;
-    forms::TEdit* edit2;
+    controls::TEdit* edit1;
+    controls::TEdit* edit2;
     styling::TFlatGroupBox* frame;
-    forms::TRadioButton* radio1;
-    forms::TBitBtn* button;
+    controls::TRadioButton* radio1;
+    controls::TBitBtn* button;
     styling::TXPMenu* xpMenu;
 
     // Shows the window and waits until it is active.

@@ -298,9 +298,9 @@ TEST(XPButtonLook, CaptionIsDrawnWithItsMnemonicUnderlined) {
 
 TEST(XPMenuReach, OnlyControlsPlacedDirectlyOnTheFormAreStyled) {
     TestWindow w;
-    auto* editInFrame = new forms::TEdit(w.frame);
+    auto* editInFrame = new controls::TEdit(w.frame);
     editInFrame->setGeometry(2, 2, 50, 21);
-    auto* buttonInFrame = new forms::TBitBtn(w.frame);
+    auto* buttonInFrame = new controls::TBitBtn(w.frame);
     buttonInFrame->SetGlyph(ArrowGlyph());
     // A second styling component sees them too, but does not reach into the frame.
     styling::TXPMenu second(&w.form);
@@ -322,7 +322,7 @@ TEST(XPMenuReach, OnlyControlsPlacedDirectlyOnTheFormAreStyled) {
 
 TEST(XPMenuReach, InactiveStylingStylesNothing) {
     forms::TForm form;
-    auto* edit = new forms::TEdit(form.ClientArea());
+    auto* edit = new controls::TEdit(form.ClientArea());
     edit->setGeometry(0, 0, 100, 21);
     styling::TXPMenu menu(&form);
     menu.setProperty("Active", false);

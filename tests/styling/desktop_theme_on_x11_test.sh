@@ -4,7 +4,9 @@
 # WindowText 240,240,240): the window's face is that Button colour, a caption is drawn in that
 # WindowText, and the hint keeps its stored white with dark, legible text. With the light
 # variant the window is the classic one pixel for pixel, as without a platform theme (the
-# blinking caret's box left out of the comparison). Screenshots go to OUTPUT_DIR.
+# blinking caret's box left out of the comparison). With the dark variant the edges of the
+# unchecked direction button, the unfocused value box and the convert button at rest stand
+# out from the face by 3 : 1 or more. Screenshots go to OUTPUT_DIR.
 # Usage: desktop_theme_on_x11_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
@@ -38,6 +40,34 @@ best_contrast_on_white() { # file geometry
             NR > 1 { l = 0.2126 * lin($3) + 0.7152 * lin($4) + 0.0722 * lin($5)
                      r = 1.05 / (l + 0.05); if (r > best) best = r }
             END { if (best >= 4.5) print "legible"; else printf "%.2f\n", best }'
+}
+
+# The contrast of a pixel r,g,b with the colour r,g,b, times 100, rounded down.
+contrast_x100() { # r,g,b r,g,b
+    awk -v a="$1" -v b="$2" 'function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+        function lum(c,  p) { split(c, p, ","); return 0.2126 * lin(p[1]) + 0.7152 * lin(p[2]) + 0.0722 * lin(p[3]) }
+        BEGIN { x = lum(a); y = lum(b); if (x < y) { t = x; x = y; y = t }
+                printf "%d\n", int(100 * (x + 0.05) / (y + 0.05)) }'
+}
+# The best contrast, times 100, of any pixel of a crop with the colour r,g,b.
+best_contrast_x100() { # file geometry r,g,b
+    convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- |
+        sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | sort -u |
+        while read -r c; do contrast_x100 "$c" "$3"; done | sort -n | tail -1
+}
+# "3:1" when every named part of a screenshot (NAME=WxH+X+Y ...) has a pixel that stands out
+# from the colour r,g,b by 3 : 1 or more; else the first part that does not, with its best.
+edges_stand_out() { # file r,g,b NAME=GEOMETRY...
+    local file=$1 face=$2 part best
+    shift 2
+    for part in "$@"; do
+        best=$(best_contrast_x100 "$file" "${part#*=}" "$face")
+        if ((best < 300)); then
+            echo "${part%%=*} at $((best / 100)).$(printf %02d $((best % 100))):1"
+            return
+        fi
+    done
+    echo "3:1"
 }
 
 active_window_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$window" ]]; }
@@ -87,6 +117,18 @@ label_run=$(longest_run "$WORKDIR/dark.png" 40x14+4+8 240,240,240)
 expect "dark theme: the Celsius caption is drawn in the window text" "$((label_run >= 4))" 1
 expect "dark theme: no caption pixel in the classic black" \
     "$(count_colour "$WORKDIR/dark.png" 40x14+4+8 0,0,0)" 0
+# The edges that tell where a control is and which state it is in, against the face, on each
+# side: the unchecked direction button's circle (RadioButton2's 13-pixel circle at 18,96 in
+# the flat frame at 11,59), the unfocused Fahrenheit box (46,31, 146 x 19) and the convert
+# button at rest (120,76, 68 x 25).
+expect "dark theme: the unchecked circle, the unfocused box's and the button's edges stand out" \
+    "$(edges_stand_out "$WORKDIR/dark.png.full.png" 50,50,50 \
+        circle-top=13x4+18+96 circle-bottom=13x4+18+105 circle-left=4x13+18+96 circle-right=4x13+27+96 \
+        box-top=140x1+49+31 box-bottom=140x1+49+49 box-left=1x15+46+33 box-right=1x15+191+33 \
+        button-top=60x1+124+76 button-bottom=60x1+124+100 button-left=1x19+120+79 button-right=1x19+187+79)" \
+    3:1
+# The whole window with its frame, for a look.
+import -window root -crop "$((195 + 20))x$((123 + 50))+$((cx - 10))+$((cy - 40))" +repage "$WORKDIR/dark-window.png"
 
 # The hint over the convert button (client 150, 88): top-left quarter, so it shows 12 pixels
 # right of and below the pointer, its amber strip on the left.
@@ -112,6 +154,9 @@ if wait_until 30 hint_shows; then
     crop_y=$((cy - 40))
     convert "$WORKDIR/dark-hint-screen.png" -crop "$((195 + 160))x$((123 + 100))+$crop_x+$crop_y" +repage \
         "$WORKDIR/dark-window-with-hint.png"
+    # As the README shows it (tests/styling/screenshots.sh's crop).
+    convert "$WORKDIR/dark-hint-screen.png" -crop "380x240+$((cx - 40))+$((cy - 50))" +repage \
+        "$WORKDIR/dark-desktop.png"
 else
     expect "dark theme: the hint shows" no yes
 fi

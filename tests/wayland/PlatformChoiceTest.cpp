@@ -4,12 +4,12 @@
 
 namespace {
 
-using forms::ChoosePlatform;
-using forms::DisplaySession;
+using platform::ChoosePlatform;
+using platform::DisplaySession;
 
 struct ChoiceCase {
     const char* name;
-    DisplaySession session;
+    platform::DisplaySession session;
     bool x11Answers;
     QByteArray platform; // empty: the toolkit's own choice
 };
@@ -22,7 +22,7 @@ class PlatformChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(PlatformChoiceTest, ChoosesThePlatform) {
     const ChoiceCase& c = GetParam();
-    EXPECT_EQ(ChoosePlatform(c.session, [&] { return c.x11Answers; }), c.platform);
+    EXPECT_EQ(platform::ChoosePlatform(c.session, [&] { return c.x11Answers; }), c.platform);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,11 +56,12 @@ TEST(PlatformChoice, AsksTheXServerOnlyOnAWaylandDesktopThatNamesOne) {
         ++asked;
         return true;
     };
-    ChoosePlatform(DisplaySession{"", "", ":0", "x11"}, answers);
-    ChoosePlatform(DisplaySession{"", "wayland-0", "", "wayland"}, answers);
-    ChoosePlatform(DisplaySession{"xcb", "wayland-0", ":0", "wayland"}, answers);
+    platform::ChoosePlatform(platform::DisplaySession{"", "", ":0", "x11"}, answers);
+    platform::ChoosePlatform(platform::DisplaySession{"", "wayland-0", "", "wayland"}, answers);
+    platform::ChoosePlatform(platform::DisplaySession{"xcb", "wayland-0", ":0", "wayland"},
+                             answers);
     EXPECT_EQ(asked, 0);
-    ChoosePlatform(DisplaySession{"", "wayland-0", ":0", "wayland"}, answers);
+    platform::ChoosePlatform(platform::DisplaySession{"", "wayland-0", ":0", "wayland"}, answers);
     EXPECT_EQ(asked, 1);
 }
 

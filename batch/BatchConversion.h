@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BufferedOutput.h"
-#include "LineInput.h"
+#include "batch/BufferedOutput.h"
+#include "batch/LineInput.h"
 
 #include "conversion/ConvertText.h"
 

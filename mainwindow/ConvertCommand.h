@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conversion/ConversionWindow.h"
+#include "mainwindow/ConversionWindow.h"
 
-namespace conversion {
+namespace mainwindow {
 
 // The convert command: reads the source box of the chosen direction, converts its number and
 // writes the result into the other box. An empty source box changes nothing. Failures leave as
@@ -10,4 +10,4 @@ namespace conversion {
 // unchanged.
 void RunConversion(ConversionWindow& window);
 
-} // namespace conversion
+} // namespace mainwindow

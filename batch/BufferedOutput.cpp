@@ -1,6 +1,6 @@
-#include "BufferedOutput.h"
+#include "batch/BufferedOutput.h"
 
-#include "DescriptorWait.h"
+#include "batch/DescriptorWait.h"
 
 #include <cerrno>
 #include <fcntl.h>

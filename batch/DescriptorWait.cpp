@@ -1,4 +1,4 @@
-#include "DescriptorWait.h"
+#include "batch/DescriptorWait.h"
 
 #include <cerrno>
 #include <poll.h>

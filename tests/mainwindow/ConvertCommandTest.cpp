@@ -1,15 +1,15 @@
 #include "FakeConversionWindow.h"
 
 #include "conversion/ConversionErrors.h"
-#include "conversion/ConvertCommand.h"
 #include "conversion/DecimalSeparator.h"
+#include "mainwindow/ConvertCommand.h"
 #include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace conversion {
+namespace mainwindow {
 namespace {
 
 using testing::FakeConversionWindow;
@@ -50,12 +50,12 @@ FakeConversionWindow Convert(Direction direction, const std::string& source) {
 
 class ConvertCommandCases : public ::testing::TestWithParam<Conversion> {
 protected:
-    void TearDown() override { SetDecimalSeparator('.'); }
+    void TearDown() override { conversion::SetDecimalSeparator('.'); }
 };
 
 TEST_P(ConvertCommandCases, WritesTheTargetBox) {
     const Conversion& param = GetParam();
-    SetDecimalSeparator(param.separator);
+    conversion::SetDecimalSeparator(param.separator);
     const FakeConversionWindow window = Convert(param.direction, param.source);
     const std::string& source = param.direction == CToF ? window.edit1 : window.edit2;
     const std::string& target = param.direction == CToF ? window.edit2 : window.edit1;
@@ -123,20 +123,20 @@ std::string NotANumber(const std::string& text) {
 
 class ConvertCommandFailures : public ::testing::TestWithParam<Failure> {
 protected:
-    void TearDown() override { SetDecimalSeparator('.'); }
+    void TearDown() override { conversion::SetDecimalSeparator('.'); }
 };
 
 TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
     const Failure& param = GetParam();
-    SetDecimalSeparator(param.separator);
-    FakeConversionWindow window = Prepared(param.direction, param.source);
+    conversion::SetDecimalSeparator(param.separator);
+    testing::FakeConversionWindow window = Prepared(param.direction, param.source);
     try {
         RunConversion(window);
         FAIL() << "converted \"" << param.source << "\"";
-    } catch (const EConvertError& error) {
+    } catch (const conversion::EConvertError& error) {
         EXPECT_NE(param.message, kOverflow) << "EConvertError for an overflow";
         EXPECT_EQ(error.what(), param.message);
-    } catch (const EOverflow& error) {
+    } catch (const conversion::EOverflow& error) {
         EXPECT_EQ(param.message, kOverflow);
         EXPECT_EQ(error.what(), param.message);
     }
@@ -165,19 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Failures leave the target box as it was and write nothing.
 TEST(ConvertCommand, WritesNothingOnFailure) {
-    FakeConversionWindow window;
+    testing::FakeConversionWindow window;
     window.edit1 = "1.2.3";
     window.edit2 = "32";
-    EXPECT_THROW(RunConversion(window), EConvertError);
+    EXPECT_THROW(RunConversion(window), conversion::EConvertError);
     window.edit1 = "1E499";
-    EXPECT_THROW(RunConversion(window), EOverflow);
+    EXPECT_THROW(RunConversion(window), conversion::EOverflow);
     EXPECT_EQ(window.edit2, "32");
     EXPECT_EQ(window.writes, 0);
 }
 
 // Only RadioButton1 decides the direction.
 TEST(ConvertCommand, ReadsTheSourceOfTheCheckedDirection) {
-    FakeConversionWindow window;
+    testing::FakeConversionWindow window;
     window.edit1 = "100";
     window.edit2 = "212";
     window.radioButton1Checked = false;
@@ -192,4 +192,4 @@ TEST(ConvertCommand, ReadsTheSourceOfTheCheckedDirection) {
 }
 
 } // namespace
-} // namespace conversion
+} // namespace mainwindow

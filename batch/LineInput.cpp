@@ -1,6 +1,6 @@
-#include "LineInput.h"
+#include "batch/LineInput.h"
 
-#include "DescriptorWait.h"
+#include "batch/DescriptorWait.h"
 
 #include <cerrno>
 #include <cstdlib>

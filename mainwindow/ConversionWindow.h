@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace conversion {
+namespace mainwindow {
 
 // The value boxes of the converter window.
 enum class ValueBox { Edit1, Edit2 };
@@ -18,4 +18,4 @@ public:
     virtual void SetText(ValueBox box, const std::string& text) = 0;
 };
 
-} // namespace conversion
+} // namespace mainwindow

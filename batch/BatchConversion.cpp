@@ -1,4 +1,4 @@
-#include "BatchConversion.h"
+#include "batch/BatchConversion.h"
 
 #include "messages/ErrorMessage.h"
 
@@ -25,7 +25,9 @@ LinesOutcome ConvertEachLine(conversion::Direction direction, char separator, Li
         }
         if (line.empty()) {
             output.Write("\n");
-        } else if (char* end = conversion::WriteConvertedText(direction, line, separator, room)) {
+        } else if (char* end = conversion::WriteConvertedText(
+                       direction, line, separator,
+                       conversion::ConvertedTextRoom(room, conversion::kConvertedTextRoom))) {
             *end++ = '\n';
             output.Commit(static_cast<std::size_t>(end - room));
         } else {
