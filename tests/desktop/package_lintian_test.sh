@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack and checks it with lintian, Debian's package checker:
-# no error and no warning (informational tags are printed, not counted).
+# Builds the Debian package with CPack and checks it as a distribution would take it:
+#   - lintian, Debian's package checker, at its pedantic level: no error, no warning and no
+#     hardening tag at any level (the informational and pedantic tags are printed);
+#   - hardening-check (devscripts) on both programs as the package installs them: every
+#     protection it knows (PIE, stack protector, fortified functions, RELRO, immediate binding,
+#     control flow protection) present;
+#   - the package recommends the toolkit's translations, which the context menu's words need.
 #
 # usage: package_lintian_test.sh BUILD_DIR
 set -euo pipefail
@@ -12,10 +17,35 @@ cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; echo "FAIL: cpack could not build the package"; exit 1; }
 debs=("$work"/quindrel_*.deb)
 [[ -f ${debs[0]} ]] || { echo "FAIL: cpack made no quindrel_*.deb"; exit 1; }
+deb=${debs[0]}
 status=0
-lintian --tag-display-limit 0 --display-info --fail-on error,warning "${debs[0]}" \
-    >"$work/lintian.log" 2>&1 || status=$?
+
+lintian_status=0
+lintian --pedantic --display-experimental --display-info --tag-display-limit 0 \
+    --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
 # lintian warns that it runs as root; that is not about the package.
 grep -v 'running with root privileges' "$work/lintian.log" || true
-((status == 0)) || echo "FAIL: lintian found errors or warnings (exit status $status)"
+if ((lintian_status != 0)); then
+    echo "FAIL: lintian found errors or warnings (exit status $lintian_status)"
+    status=1
+fi
+if grep -E '^[EWIPX]: [^ ]+: hardening-' "$work/lintian.log"; then
+    echo "FAIL: lintian finds a protection missing (the hardening tags above)"
+    status=1
+fi
+
+dpkg-deb -x "$deb" "$work/root"
+for program in quindrel quindrel-convert; do
+    if ! hardening-check "$work/root/usr/bin/$program" >"$work/hardening.log" 2>&1; then
+        cat "$work/hardening.log"
+        echo "FAIL: hardening-check finds a protection missing in $program"
+        status=1
+    fi
+done
+
+recommends=$(dpkg-deb --field "$deb" Recommends)
+if [[ ! ,$recommends, =~ ,\ *qt6-translations-l10n\ *, ]]; then
+    echo "FAIL: the package does not recommend qt6-translations-l10n (Recommends: $recommends)"
+    status=1
+fi
 exit "$status"
