@@ -4,7 +4,7 @@
 #     hardening tag at any level (the informational and pedantic tags are printed);
 #   - hardening-check (devscripts) on both programs as the package installs them: every
 #     protection it knows (PIE, stack protector, fortified functions, RELRO, immediate binding,
-#     control flow protection) present;
+#     control flow protection) present, but for the two below that it cannot see here;
 #   - the package recommends the toolkit's translations, which the context menu's words need.
 #
 # usage: package_lintian_test.sh BUILD_DIR
@@ -34,9 +34,24 @@ if grep -E '^[EWIPX]: [^ ]+: hardening-' "$work/lintian.log"; then
     status=1
 fi
 
+# Two protections hardening-check cannot see everywhere, left out where they cannot show:
+#   - control flow protection is marked in a program only when every object linked in has it,
+#     the C library's start files too; Debian 12's do not (its dpkg-buildflags does not ask for
+#     it). -fcf-protection is still on: the marks are in the project's own objects;
+#   - quindrel-convert's calls that fortification covers all have sizes the compiler proves
+#     safe or only the running program knows (packaging/lintian-overrides): no checked call.
+#     The window must show checked calls.
+skip_cfi=()
+start_files=$(c++ -print-file-name=Scrt1.o)
+if ! readelf -n "$start_files" | grep -q 'x86 feature: IBT, SHSTK'; then
+    echo "note: $start_files has no control flow protection: hardening-check does not ask for it"
+    skip_cfi=(--nocfprotection)
+fi
 dpkg-deb -x "$deb" "$work/root"
 for program in quindrel quindrel-convert; do
-    if ! hardening-check "$work/root/usr/bin/$program" >"$work/hardening.log" 2>&1; then
+    skip=("${skip_cfi[@]}")
+    [[ $program == quindrel-convert ]] && skip+=(--nofortify)
+    if ! hardening-check "${skip[@]}" "$work/root/usr/bin/$program" >"$work/hardening.log" 2>&1; then
         cat "$work/hardening.log"
         echo "FAIL: hardening-check finds a protection missing in $program"
         status=1
