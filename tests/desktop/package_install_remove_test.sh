@@ -65,6 +65,7 @@ expected=(
     /usr/share/man/man1/quindrel-convert.1.gz
     /usr/share/doc/quindrel/copyright
     /usr/share/doc/quindrel/changelog.gz
+    /usr/share/lintian/overrides/quindrel
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/quindrel.png")
