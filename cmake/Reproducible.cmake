@@ -63,7 +63,12 @@ if(NOT (QUINDREL_SANITIZE OR QUINDREL_FUZZ))
     if(quindrel_cxx_has_file_prefix_map)
         # The last map that matches a path applies: the build folder's first, as it may lie in
         # the source folder.
-        add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-                            -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+        # At the link too: link-time optimisation (conversion/) compiles there, and writes the
+        # folder it links in as the compile folder of what it compiles.
+        set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                        -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+        add_compile_options(${prefix_maps})
+        add_link_options(${prefix_maps})
+        unset(prefix_maps)
     endif()
 endif()
