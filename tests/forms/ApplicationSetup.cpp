@@ -3,13 +3,15 @@
 #include "WidgetTestProgram.h"
 #include "controls/StandardClasses.h"
 #include "forms/TApplication.h"
+#include "styling/ClassicLook.h"
 
 namespace widget_test {
 
 std::shared_ptr<void> PrepareProgram() {
     auto application = std::make_shared<forms::TApplication>();
     application->Initialize();
-    controls::RegisterStandardClasses();
+    styling::ApplyClassicLook();
+    controls::RegisterStandardClasses(application->Classes());
     application->SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     return application;
 }
