@@ -8,14 +8,12 @@
 
 namespace controls {
 
-void RegisterStandardClasses() {
-    forms::RegisterComponentClass(QStringLiteral("TLabel"),
-                                  [](QWidget* p) { return new TLabel(p); });
-    forms::RegisterComponentClass(QStringLiteral("TEdit"), [](QWidget* p) { return new TEdit(p); });
-    forms::RegisterComponentClass(QStringLiteral("TRadioButton"),
-                                  [](QWidget* p) { return new TRadioButton(p); });
-    forms::RegisterComponentClass(QStringLiteral("TBitBtn"),
-                                  [](QWidget* p) { return new TBitBtn(p); });
+void RegisterStandardClasses(forms::ClassRegistry& classes) {
+    classes.Register(QStringLiteral("TLabel"), [](QWidget* p) { return new TLabel(p); });
+    classes.Register(QStringLiteral("TEdit"), [](QWidget* p) { return new TEdit(p); });
+    classes.Register(QStringLiteral("TRadioButton"),
+                     [](QWidget* p) { return new TRadioButton(p); });
+    classes.Register(QStringLiteral("TBitBtn"), [](QWidget* p) { return new TBitBtn(p); });
 }
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/handlers/EventHandler.h"
+#include "forms/keyboard/TypedTextControl.h"
 #include "lineedit/SingleLineEdit.h"
 
 namespace controls {
@@ -11,8 +12,9 @@ namespace controls {
 // what a classic edit box does with it (Ctrl+C copies, ...). Keys that type no character edit
 // as usual; Up and Down move the caret like Left and Right. Text that arrives otherwise
 // (paste from the context menu, Shift+Insert, an input method) is not filtered. A right
-// click that gives it the focus selects its whole text. The box holds text of any length.
-class TEdit : public lineedit::SingleLineEdit {
+// click that gives it the focus selects its whole text. The box holds text of any length. It
+// takes typed text, so the form leaves it its characters and arrow keys (see TypedTextControl).
+class TEdit : public lineedit::SingleLineEdit, public forms::TypedTextControl {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
     Q_PROPERTY(forms::TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress)

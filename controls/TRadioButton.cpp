@@ -1,9 +1,9 @@
 #include "TRadioButton.h"
 
+#include "forms/ToolkitOwned.h"
 #include "forms/stored/StoredProperties.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -19,11 +19,8 @@ namespace {
 class WholeButtonClickStyle : public QProxyStyle {
 public:
     static WholeButtonClickStyle* Instance() {
-        static QPointer<WholeButtonClickStyle> instance;
-        if (instance.isNull()) {
-            instance = new WholeButtonClickStyle();
-        }
-        return instance.data();
+        return forms::ToolkitOwned<WholeButtonClickStyle>(
+            [] { return new WholeButtonClickStyle(); });
     }
 
     QRect subElementRect(SubElement element, const QStyleOption* option,

@@ -1,16 +1,12 @@
 #include "conversion/DecimalSeparator.h"
 
-#include <atomic>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 
 namespace conversion {
 
-namespace {
-std::atomic<char> separator{'.'};
-
-char SeparatorOfUserLocale() {
+char DecimalSeparatorOfUserLocale() {
     const locale_t userLocale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (userLocale == static_cast<locale_t>(0)) {
         return '.';
@@ -19,19 +15,6 @@ char SeparatorOfUserLocale() {
     const char result = radix != nullptr && std::strlen(radix) == 1 ? radix[0] : '.';
     freelocale(userLocale);
     return result;
-}
-} // namespace
-
-char DecimalSeparator() {
-    return separator.load(std::memory_order_relaxed);
-}
-
-void SetDecimalSeparator(char value) {
-    separator.store(value, std::memory_order_relaxed);
-}
-
-void ReadDecimalSeparatorFromLocale() {
-    SetDecimalSeparator(SeparatorOfUserLocale());
 }
 
 } // namespace conversion

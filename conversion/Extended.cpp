@@ -354,9 +354,4 @@ std::partial_ordering Compare(Extended a, Extended b) {
     return aLarger != a.IsNegative() ? std::partial_ordering::greater : std::partial_ordering::less;
 }
 
-bool SameBits(Extended a, Extended b) {
-    return a.IsNegative() == b.IsNegative() && a.BiasedExponent() == b.BiasedExponent() &&
-           a.Significand() == b.Significand();
-}
-
 } // namespace conversion

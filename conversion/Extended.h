@@ -112,7 +112,4 @@ double ToDouble(Extended value, ExtendedStatus& status);
 // IEEE comparison: zeros of either sign are equal, a NaN is unordered with everything.
 std::partial_ordering Compare(Extended a, Extended b);
 
-// The same bits (NaN payloads included); for tests and tables.
-bool SameBits(Extended a, Extended b);
-
 } // namespace conversion

@@ -1,5 +1,4 @@
 #include "conversion/ConversionErrors.h"
-#include "conversion/DecimalSeparator.h"
 #include "conversion/NumberScan.h"
 #include "conversion/NumberText.h"
 #include "conversion/ScannedValue.h"
@@ -7,10 +6,6 @@
 #include <string_view>
 
 namespace conversion {
-
-Extended NumberFromText(const std::string& text) {
-    return NumberFromText(text, DecimalSeparator());
-}
 
 Extended NumberFromText(const std::string& text, char separator) {
     Extended value;

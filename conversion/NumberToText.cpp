@@ -1,14 +1,9 @@
 #include "conversion/DecimalDigits.h"
-#include "conversion/DecimalSeparator.h"
 #include "conversion/NumberText.h"
 
 #include <string>
 
 namespace conversion {
-
-std::string NumberToText(Extended value) {
-    return NumberToText(value, DecimalSeparator());
-}
 
 std::string NumberToText(Extended value, char separator) {
     std::string text;

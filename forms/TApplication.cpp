@@ -1,22 +1,15 @@
 #include "TApplication.h"
 
 #include "AccessibleRoles.h"
-#include "ClassicLook.h"
 #include "TForm.h"
 #include "ToolkitTranslations.h"
-#include "dialogs/ErrorBox.h"
-#include "forms/handlers/HandlerCall.h"
 #include "forms/layout/FormReader.h"
 #include "forms/stored/StoredPicture.h"
 #include "platform/DisplayConnection.h"
 #include "platform/TerminationSignals.h"
 #include "platform/X11WindowNames.h"
 
-#include "messages/ErrorMessage.h"
-#include "messages/ExactMessage.h"
-
 #include <QApplication>
-#include <QEvent>
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
@@ -32,13 +25,11 @@ char* applicationArgv[] = {applicationName, nullptr};
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication() {
+TApplication::TApplication() : taskbarNames_(std::make_unique<platform::TaskbarNames>()) {
     Application = this;
-    SetHandlerErrorSink([this](const std::exception& e) { ShowException(e); });
 }
 
 TApplication::~TApplication() {
-    SetHandlerErrorSink(nullptr);
     // Whatever ended the start or the loop, what follows is the program's own end.
     platform::EndLoopOnDisplay();
     // The forms go before the toolkit that shows them.
@@ -61,20 +52,19 @@ void TApplication::Initialize() {
         ownApplication_ = platform::OpenDisplay(
             [] { return std::make_unique<QApplication>(applicationArgc, applicationArgv); });
         if (!ownApplication_) {
-            throw StartFailure{platform::kExitCannotStart};
+            throw StartFailure{platform::ExitCode(platform::ExitStatus::kCannotStart)};
         }
     }
     // Answered while the window is built.
-    platform::RequestTaskbarNameAtoms();
+    taskbarNames_->RequestAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
-    ApplyClassicLook();
     InstallToolkitTranslations();
     // Read without the image format plugins: loading them would cost the start more than
     // the icon itself.
     icon_ = QIcon(QPixmap::fromImage(ReadStoredIcon(QStringLiteral(":/MAINICON"))));
     QApplication::setWindowIcon(icon_);
     InstallAccessibleRoles();
-    qApp->installEventFilter(this);
+    locale_.Watch();
 }
 
 void TApplication::SetTitle(const QString& title) {
@@ -89,7 +79,7 @@ void TApplication::AdoptForm(TForm* form) {
         // The layout is part of the program: one that cannot be read stops it at start.
         std::fprintf(stderr, "%s\n", e.what());
         delete form;
-        throw StartFailure{platform::kExitCannotStart};
+        throw StartFailure{platform::ExitCode(platform::ExitStatus::kCannotStart)};
     }
     if (!mainForm_) {
         mainForm_ = form;
@@ -98,7 +88,7 @@ void TApplication::AdoptForm(TForm* form) {
 
 void TApplication::ApplyTitleToMainForm() {
     if (mainForm_ && mainForm_->testAttribute(Qt::WA_WState_Created)) {
-        platform::SetTaskbarNames(mainForm_->winId(), title_);
+        taskbarNames_->Set(mainForm_->winId(), title_);
     }
 }
 
@@ -117,20 +107,6 @@ void TApplication::Run() {
     delete mainForm_;
     mainForm_ = nullptr;
     ownApplication_.reset();
-}
-
-void TApplication::ShowException(const std::exception& e) {
-    // The whole message: one quoting the user's text holds every byte of it, NUL bytes too.
-    const QString text =
-        QString::fromStdString(messages::ErrorMessageText(messages::ExceptionMessage(e)));
-    dialogs::ShowErrorBox(title_, text);
-}
-
-bool TApplication::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::LocaleChange) {
-        emit SettingsChanged();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace forms

@@ -1,27 +1,38 @@
 #pragma once
 
+#include "forms/ErrorDisplay.h"
+#include "forms/HintTiming.h"
+#include "forms/LocaleRelay.h"
+#include "forms/stored/ClassRegistry.h"
+#include "forms/stored/SystemColors.h"
+
 #include <QIcon>
 #include <QObject>
 #include <QString>
-#include <exception>
 #include <memory>
 
 class QGuiApplication;
 class QWidget;
+
+namespace platform {
+class TaskbarNames;
+}
 
 namespace forms {
 
 class TForm;
 
 // A start that cannot go on: its line is on standard error, and the program ends with the
-// status (see platform/ExitStatus.h). Thrown by the application object's steps; `main` returns
-// the status, after the application object, and with it the toolkit, is gone.
+// status, the number of a platform::ExitStatus (see platform/ExitStatus.h). Thrown by the
+// application object's steps; `main` returns the status, after the application object, and with it
+// the toolkit, is gone.
 struct StartFailure {
     int status;
 };
 
-// The application object: title, icon, main form, message loop, error display and the hint
-// settings. There is one, made by `main` (or a test's main) on its stack and reached through
+// The application object: the toolkit's life and the forms (title, icon, main form, message
+// loop). It owns the program's error display, hint timing, locale relay, class registry and
+// system colours. There is one, made by `main` (or a test's main) on its stack and reached through
 // forms::Application while it lives; it owns the toolkit's application instance it started and
 // tears it down when it goes.
 class TApplication : public QObject {
@@ -31,11 +42,12 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Prepares the toolkit: the application instance, the classic style and palette, the
-    // icon MAINICON and the standard control classes. Uses an existing QApplication when
-    // there is one (as in tests); without a usable display it says so in a line on stderr and
-    // throws StartFailure, or ends the process there when the toolkit could not start at all
-    // (see DisplayConnection.h).
+    // Prepares the toolkit: the application instance, the toolkit's translations, the icon
+    // MAINICON, the accessibility roles and the locale relay. The look (style and palette) is
+    // the styling's, applied next by the program (styling::ApplyClassicLook). Uses an existing
+    // QApplication when there is one (as in tests); without a usable display it says so in a line
+    // on stderr and throws StartFailure, or ends the process there when the toolkit could not start
+    // at all (see DisplayConnection.h).
     void Initialize();
 
     QString Title() const { return title_; }
@@ -63,24 +75,17 @@ public:
     // meanwhile, the program ends there (see DisplayConnection.h).
     void Run();
 
-    // The error display: the exception's message with the full-stop rule, in a modal
-    // message box captioned with the title.
-    void ShowException(const std::exception& e);
-
-    // Hint delays in milliseconds, as the hint component sets them.
-    int HintPause() const { return hintPause_; }
-    int HintShortPause() const { return hintShortPause_; }
-    int HintHidePause() const { return hintHidePause_; }
-    void SetHintPause(int ms) { hintPause_ = ms; }
-    void SetHintShortPause(int ms) { hintShortPause_ = ms; }
-    void SetHintHidePause(int ms) { hintHidePause_ = ms; }
-
-signals:
-    // The desktop announced a change of locale or of system settings.
-    void SettingsChanged();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The error display, captioned with the title; errors that leave an event handler are
+    // shown there (see HandlerCall.h).
+    const ErrorDisplay& Errors() const { return errors_; }
+    HintTiming& Hints() { return hints_; }
+    // Announces changes of the desktop's locale and system settings, once Initialize ran.
+    LocaleRelay& Locale() { return locale_; }
+    // The classes stored layouts can name (see ClassRegistry.h).
+    ClassRegistry& Classes() { return classes_; }
+    // The system colours in effect (see SystemColors.h), set when the desktop's are read.
+    const SystemColorScheme& Colors() const { return colors_; }
+    void SetColors(const SystemColorScheme& scheme) { colors_ = scheme; }
 
 private:
     void AdoptForm(TForm* form);
@@ -90,10 +95,12 @@ private:
     QString title_;
     QIcon icon_;
     TForm* mainForm_ = nullptr;
-    // No hint is timed until the hint component sets its delays.
-    int hintPause_ = 0;
-    int hintShortPause_ = 0;
-    int hintHidePause_ = 0;
+    std::unique_ptr<platform::TaskbarNames> taskbarNames_;
+    ErrorDisplay errors_{[this] { return title_; }};
+    HintTiming hints_;
+    LocaleRelay locale_;
+    ClassRegistry classes_;
+    SystemColorScheme colors_;
 };
 
 // The application object while it lives, else null.

@@ -1,13 +1,12 @@
 #include "mainwindow/ConvertCommand.h"
 
 #include "conversion/ConvertText.h"
-#include "conversion/DecimalSeparator.h"
 
 #include <string>
 
 namespace mainwindow {
 
-void RunConversion(ConversionWindow& window) {
+void RunConversion(ConversionWindow& window, char separator) {
     const bool celsiusToFahrenheit = window.IsRadioButton1Checked();
     const conversion::Direction direction = celsiusToFahrenheit
                                                 ? conversion::Direction::CelsiusToFahrenheit
@@ -20,8 +19,7 @@ void RunConversion(ConversionWindow& window) {
         return;
     }
     std::string result;
-    const conversion::Outcome outcome =
-        conversion::ConvertText(direction, text, conversion::DecimalSeparator(), result);
+    const conversion::Outcome outcome = conversion::ConvertText(direction, text, separator, result);
     if (outcome != conversion::Outcome::Converted) {
         conversion::RaiseConversionFailure(outcome, text);
     }

@@ -3,7 +3,6 @@
 #include "Form1ConversionWindow.h"
 #include "controls/TEdit.h"
 #include "controls/TRadioButton.h"
-#include "conversion/DecimalSeparator.h"
 #include "conversion/TemperatureFormulas.h"
 #include "forms/TApplication.h"
 #include "mainwindow/ConvertCommand.h"
@@ -23,26 +22,32 @@ const forms::FormHandler<TForm1> TForm1::Handlers[] = {
     {"RadioButton2Click", &TForm1::RadioButton2Click},
 };
 
-TForm1::TForm1() {
+TForm1::TForm1(std::function<char()> readSeparator)
+    : readSeparator_(std::move(readSeparator)), decimalSeparator_(readSeparator_()) {
     DeclareHandlers(Handlers);
     // The layout names the styling classes; they must be known before it is read.
-    styling::RegisterStylingClasses();
+    styling::RegisterStylingClasses(forms::Application->Classes());
     // Number text uses the user's decimal symbol, read now and after each settings change.
-    conversion::ReadDecimalSeparatorFromLocale();
-    connect(forms::Application, &forms::TApplication::SettingsChanged, this,
-            [] { conversion::ReadDecimalSeparatorFromLocale(); });
+    connect(&forms::Application->Locale(), &forms::LocaleRelay::SettingsChanged, this,
+            [this] { decimalSeparator_ = readSeparator_(); });
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
 }
 
 void TForm1::BitBtn1Click(QObject*) {
     Form1ConversionWindow window(*this);
-    RunConversion(window);
+    RunConversion(window, decimalSeparator_);
 }
 
 void TForm1::Edit1KeyPress(QObject*, char& Key) {
     // The user's decimal symbol can be typed as well as ".", so that a fraction can be typed
     // where the symbol is "," (the conversion reads it from the same setting).
-    const bool passes = Key == '\b' || Key == '-' || Key == '.' ||
-                        Key == conversion::DecimalSeparator() || (Key >= '0' && Key <= '9');
+    const bool passes = Key == '\b' || Key == '-' || Key == '.' || Key == decimalSeparator_ ||
+                        (Key >= '0' && Key <= '9');
     if (!passes) {
         Key = 0;
     }

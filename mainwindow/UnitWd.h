@@ -4,15 +4,20 @@
 #include "controls/TEdit.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "conversion/DecimalSeparator.h"
 #include "forms/TForm.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"
 
+#include <functional>
+
 namespace mainwindow {
 
 // The converter window. Its controls and their settings come from the stored layout TFORM1,
-// which also binds the handlers below by name, through the handler table Handlers.
+// which also binds the handlers below by name, through the handler table Handlers. It keeps the
+// user's decimal separator, read as it is made and again after each change of the desktop's
+// locale, and uses it for what is typed and converted.
 class TForm1 : public forms::TForm {
     Q_OBJECT
     Q_PROPERTY(controls::TEdit* Edit1 MEMBER Edit1)
@@ -27,7 +32,13 @@ class TForm1 : public forms::TForm {
     Q_PROPERTY(controls::TBitBtn* BitBtn1 MEMBER BitBtn1)
 
 public:
-    TForm1();
+    // The separator is read with readSeparator: the user's locale's unless one is given.
+    explicit TForm1(std::function<char()> readSeparator = conversion::DecimalSeparatorOfUserLocale);
+    // Empties Form1 when it is this form.
+    ~TForm1() override;
+
+    // The decimal separator number text is typed and converted with.
+    char DecimalSeparator() const { return decimalSeparator_; }
 
     controls::TEdit* Edit1 = nullptr;
     controls::TEdit* Edit2 = nullptr;
@@ -51,9 +62,14 @@ public:
 
     // The handlers the stored layout can bind, by name.
     static const forms::FormHandler<TForm1> Handlers[];
+
+private:
+    std::function<char()> readSeparator_;
+    char decimalSeparator_;
 };
 
-// The single instance, created by the application object.
+// The single instance, created and owned by the application object; empty before it is
+// created and once it is gone.
 extern TForm1* Form1;
 
 } // namespace mainwindow

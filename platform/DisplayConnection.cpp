@@ -96,7 +96,7 @@ QByteArray NoUsableDisplayLine() {
     EndOnce();
     PrintLine(NoUsableDisplayLine());
     // The toolkit is half started: nothing of it may be torn down.
-    std::_Exit(kExitCannotStart);
+    std::_Exit(ExitCode(ExitStatus::kCannotStart));
 }
 
 // Messages of the toolkit while it starts, held back until it has started: when it cannot,
@@ -164,7 +164,7 @@ QByteArray DisplayLostLine(bool wayland) {
         platform = RequestedPlatform();
     }
     PrintLine(DisplayLostLine(IsWaylandPlatform(platform)));
-    std::_Exit(kExitDisplayLost);
+    std::_Exit(ExitCode(ExitStatus::kDisplayLost));
 }
 
 // Whether a message of the toolkit is its notice that the connection to the display broke,
@@ -247,7 +247,8 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
         const bool mayBeX11 = !IsWaylandPlatform(RequestedPlatform());
         std::optional<X11ServerGoneGuard> guard;
         if (mayBeX11) {
-            guard.emplace("quindrel: " + DisplayLostLine(false), kExitDisplayLost);
+            guard.emplace("quindrel: " + DisplayLostLine(false),
+                          ExitCode(ExitStatus::kDisplayLost));
         }
         application = start();
     }

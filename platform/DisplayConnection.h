@@ -13,18 +13,18 @@ namespace platform {
 // constructs it (the caller chooses its kind). Without a usable display (none set, no server
 // answering, a display platform that cannot start, or a screen of fewer than 16 bits per pixel,
 // i.e. a colour depth below 15) it prints one line naming the display it tried and what to do:
-// where the toolkit could not start at all, the process ends there with kExitCannotStart (a
+// where the toolkit could not start at all, the process ends there with ExitStatus::kCannotStart (a
 // half-started toolkit must not be torn down); where it started on an unusable screen, it is
-// torn down again and the result is empty, and the caller ends with kExitCannotStart.
+// torn down again and the result is empty, and the caller ends with ExitStatus::kCannotStart.
 // Messages the toolkit writes from here are held back until the loop begins (BeginLoopOnDisplay)
 // or the watch ends: when the display is lost or unusable before, the program's one line says it
 // instead.
 //
 // From the moment the display is being opened until EndLoopOnDisplay, a lost display (the
 // display server ends, or the connection to it breaks) ends the process at once with one line
-// and kExitDisplayLost, whatever the program is doing: starting, running its loop or showing a
-// box. Neither the toolkit's own line nor the X library's is shown then, and nothing of the
-// toolkit is torn down in the middle of a call. The X library's own I/O error handler is set
+// and ExitStatus::kDisplayLost, whatever the program is doing: starting, running its loop or
+// showing a box. Neither the toolkit's own line nor the X library's is shown then, and nothing of
+// the toolkit is torn down in the middle of a call. The X library's own I/O error handler is set
 // aside for that time.
 std::unique_ptr<QGuiApplication>
 OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start);

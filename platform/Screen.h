@@ -3,8 +3,7 @@
 namespace platform {
 
 // The resolution that stored layouts are scaled to: the primary screen's logical dots per
-// inch, unless a resolution was set with SetScreenPixelsPerInch (0 goes back to the screen's).
+// inch, or 96 without a screen.
 int ScreenPixelsPerInch();
-void SetScreenPixelsPerInch(int pixelsPerInch);
 
 } // namespace platform

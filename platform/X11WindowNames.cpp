@@ -14,53 +14,12 @@ enum NameAtom { kUtf8String, kNetWmIconName, kKdeDesktopFile, kGtkApplicationId,
 constexpr std::array<const char*, kNameAtoms> kAtomNames = {
     "UTF8_STRING", "_NET_WM_ICON_NAME", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"};
 
-// The atoms of one display connection: asked for all at once, and their answers collected
-// only when they are needed, so that the program never waits for the server one name at a
-// time.
-struct NameAtoms {
-    xcb_connection_t* connection = nullptr;
-    bool answered = false;
-    std::array<xcb_intern_atom_cookie_t, kNameAtoms> requests{};
-    std::array<xcb_atom_t, kNameAtoms> atoms{};
-};
-NameAtoms nameAtoms;
-
 xcb_connection_t* X11Connection() {
     if (!qGuiApp || QGuiApplication::platformName() != QStringLiteral("xcb")) {
         return nullptr;
     }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-void Request(xcb_connection_t* connection) {
-    // The answers for an earlier connection are dropped with it, unread.
-    nameAtoms = NameAtoms{};
-    nameAtoms.connection = connection;
-    // A later application object has a connection of its own, which may even be allocated
-    // at the same address.
-    QObject::connect(qGuiApp, &QObject::destroyed, [] { nameAtoms = NameAtoms{}; });
-    for (int i = 0; i < kNameAtoms; ++i) {
-        nameAtoms.requests[i] = xcb_intern_atom(
-            connection, 0, static_cast<uint16_t>(qstrlen(kAtomNames[i])), kAtomNames[i]);
-    }
-    xcb_flush(connection);
-}
-
-const std::array<xcb_atom_t, kNameAtoms>& Atoms(xcb_connection_t* connection) {
-    if (nameAtoms.connection != connection) {
-        Request(connection);
-    }
-    if (!nameAtoms.answered) {
-        for (int i = 0; i < kNameAtoms; ++i) {
-            xcb_intern_atom_reply_t* reply =
-                xcb_intern_atom_reply(connection, nameAtoms.requests[i], nullptr);
-            nameAtoms.atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-            std::free(reply);
-        }
-        nameAtoms.answered = true;
-    }
-    return nameAtoms.atoms;
 }
 
 void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -74,20 +33,63 @@ void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 
 } // namespace
 
-void RequestTaskbarNameAtoms() {
-    xcb_connection_t* connection = X11Connection();
-    if (connection && nameAtoms.connection != connection) {
-        Request(connection);
+// The atoms of one display connection: asked for all at once, and their answers collected
+// only when they are needed, so that the program never waits for the server one name at a
+// time.
+struct TaskbarNames::Atoms {
+    xcb_connection_t* connection = nullptr;
+    bool answered = false;
+    std::array<xcb_intern_atom_cookie_t, kNameAtoms> requests{};
+    std::array<xcb_atom_t, kNameAtoms> atoms{};
+
+    void Request(xcb_connection_t* to) {
+        // The answers for an earlier connection are dropped with it, unread.
+        *this = Atoms{};
+        connection = to;
+        for (int i = 0; i < kNameAtoms; ++i) {
+            requests[i] = xcb_intern_atom(to, 0, static_cast<uint16_t>(qstrlen(kAtomNames[i])),
+                                          kAtomNames[i]);
+        }
+        xcb_flush(to);
     }
+
+    const std::array<xcb_atom_t, kNameAtoms>& Answered() {
+        if (!answered) {
+            for (int i = 0; i < kNameAtoms; ++i) {
+                xcb_intern_atom_reply_t* reply =
+                    xcb_intern_atom_reply(connection, requests[i], nullptr);
+                atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+                std::free(reply);
+            }
+            answered = true;
+        }
+        return atoms;
+    }
+};
+
+TaskbarNames::TaskbarNames() : atoms_(std::make_unique<Atoms>()) {}
+
+TaskbarNames::~TaskbarNames() = default;
+
+void TaskbarNames::RequestAtoms() {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || atoms_->connection == connection) {
+        return;
+    }
+    atoms_->Request(connection);
+    // A later application object has a connection of its own, which may even be allocated
+    // at the same address.
+    QObject::connect(qGuiApp, &QObject::destroyed, &watch_, [this] { *atoms_ = Atoms{}; });
 }
 
-void SetTaskbarNames(WId window, const QString& title) {
+void TaskbarNames::Set(WId window, const QString& title) {
     xcb_connection_t* connection = X11Connection();
     if (!connection || window == 0) {
         return;
     }
+    RequestAtoms();
     const auto id = static_cast<xcb_window_t>(window);
-    const std::array<xcb_atom_t, kNameAtoms>& atoms = Atoms(connection);
+    const std::array<xcb_atom_t, kNameAtoms>& atoms = atoms_->Answered();
     SetProperty(connection, id, atoms[kNetWmIconName], atoms[kUtf8String], title.toUtf8());
     // WM_ICON_NAME is Latin-1 text; the title is plain ASCII.
     SetProperty(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, title.toLatin1());

@@ -1,6 +1,6 @@
 #include "styling/ColorRules.h"
 
-#include "forms/ColorContrast.h"
+#include "styling/ColorContrast.h"
 
 #include <algorithm>
 #include <array>
@@ -57,13 +57,13 @@ QColor Shade(const QColor& color, int n) {
 
 QColor LightenToContrast(const QColor& color, int percent, const QColor& background, double minimum,
                          int displayDepth) {
-    return forms::NearestContrastingColor([&](int p) { return Lighten(color, p, displayDepth); },
-                                          std::clamp(percent, 0, 100), 0, 100, background, minimum);
+    return NearestContrastingColor([&](int p) { return Lighten(color, p, displayDepth); },
+                                   std::clamp(percent, 0, 100), 0, 100, background, minimum);
 }
 
 QColor ShadeToContrast(const QColor& color, int n, const QColor& background, double minimum) {
-    return forms::NearestContrastingColor([&](int s) { return Shade(color, s); }, n, -255, 255,
-                                          background, minimum);
+    return NearestContrastingColor([&](int s) { return Shade(color, s); }, n, -255, 255, background,
+                                   minimum);
 }
 
 QColor NearestDisplayColor(const QColor& color, int displayDepth) {

@@ -15,7 +15,7 @@ QColor Shade(const QColor& color, int n);
 
 // The same rules for a colour drawn as an edge or a state of a control over the given
 // background: as the rule gives it when it stands out from the background by minimum or more
-// (forms/ColorContrast.h; a scheme's edgeContrast), otherwise with the nearest per cent
+// (styling/ColorContrast.h; a scheme's edgeContrast), otherwise with the nearest per cent
 // (0..100) or amount (-255..255, a negative one brightening) that makes it stand out.
 QColor LightenToContrast(const QColor& color, int percent, const QColor& background, double minimum,
                          int displayDepth = 32);

@@ -16,8 +16,8 @@ namespace styling {
 namespace {
 
 HintDelays ApplicationDelays() {
-    return {forms::Application->HintPause(), forms::Application->HintShortPause(),
-            forms::Application->HintHidePause()};
+    const forms::HintTiming& timing = forms::Application->Hints();
+    return {timing.Pause(), timing.ShortPause(), timing.HidePause()};
 }
 
 } // namespace

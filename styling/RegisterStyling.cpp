@@ -10,12 +10,10 @@
 
 namespace styling {
 
-void RegisterStylingClasses() {
-    forms::RegisterComponentClass("TFlatGroupBox",
-                                  [](QWidget* parent) { return new TFlatGroupBox(parent); });
-    forms::RegisterComponentClass("TXPMenu", [](QWidget* parent) { return new TXPMenu(parent); });
-    forms::RegisterComponentClass("TFlatHint",
-                                  [](QWidget* parent) { return new TFlatHint(parent); });
+void RegisterStylingClasses(forms::ClassRegistry& classes) {
+    classes.Register("TFlatGroupBox", [](QWidget* parent) { return new TFlatGroupBox(parent); });
+    classes.Register("TXPMenu", [](QWidget* parent) { return new TXPMenu(parent); });
+    classes.Register("TFlatHint", [](QWidget* parent) { return new TFlatHint(parent); });
     InstallFlatGroupBoxAccessible();
 }
 

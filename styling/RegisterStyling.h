@@ -1,8 +1,12 @@
 #pragma once
 
+namespace forms {
+class ClassRegistry;
+}
+
 namespace styling {
 
 // Makes the classes "TFlatGroupBox", "TXPMenu" and "TFlatHint" known to the form reader.
-void RegisterStylingClasses();
+void RegisterStylingClasses(forms::ClassRegistry& classes);
 
 } // namespace styling

@@ -22,9 +22,10 @@ TFlatHint::~TFlatHint() {
 
 void TFlatHint::Loaded() {
     const HintDelays delays;
-    forms::Application->SetHintPause(delays.pause);
-    forms::Application->SetHintShortPause(delays.shortPause);
-    forms::Application->SetHintHidePause(delays.hidePause);
+    forms::HintTiming& timing = forms::Application->Hints();
+    timing.SetPause(delays.pause);
+    timing.SetShortPause(delays.shortPause);
+    timing.SetHidePause(delays.hidePause);
     if (window_ == nullptr) {
         window_ = std::make_unique<TFlatHintWindow>();
         tracker_ = new FlatHintTracker(window_.get());

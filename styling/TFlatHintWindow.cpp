@@ -1,6 +1,6 @@
 #include "styling/TFlatHintWindow.h"
 
-#include "forms/ColorContrast.h"
+#include "styling/ColorContrast.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -105,7 +105,7 @@ void TFlatHintWindow::paintEvent(QPaintEvent*) {
     p.setFont(font_);
     // The text's colour is a system colour, the background a stored one: on a dark scheme the
     // light window text would vanish on the white background, and a dark one takes its place.
-    p.setPen(forms::LegibleTextColor(colors_.text, colors_.background));
+    p.setPen(LegibleTextColor(colors_.text, colors_.background));
     p.setBrush(Qt::NoBrush);
     p.drawText(textRect, kTextFlags, text_);
 }

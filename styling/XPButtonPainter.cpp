@@ -1,8 +1,8 @@
 #include "styling/XPButtonPainter.h"
 
 #include "controls/TBitBtn.h"
-#include "forms/ColorContrast.h"
 #include "forms/stored/SystemColors.h"
+#include "styling/ColorContrast.h"
 #include "styling/ColorRules.h"
 
 #include <QFontMetrics>
@@ -47,7 +47,7 @@ QColor XPButtonEdgeColor(const XPButtonPaintState& look) {
         return Lighten(forms::SystemColors().highlight, 60, look.displayDepth);
     }
     const forms::SystemColorScheme& scheme = forms::SystemColors();
-    return forms::ContrastingEdgeColor(scheme.btnShadow, scheme.btnFace, scheme.edgeContrast);
+    return ContrastingEdgeColor(scheme.btnShadow, scheme.btnFace, scheme.edgeContrast);
 }
 
 void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintState& look,
@@ -117,8 +117,7 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     // the face would swallow (a light one on the lightened face of a dark scheme) gives way
     // to black or white.
     painter.setFont(font);
-    painter.setPen(
-        forms::LegibleTextColor(forms::SystemColors().windowText, XPButtonFaceColor(look)));
+    painter.setPen(LegibleTextColor(forms::SystemColors().windowText, XPButtonFaceColor(look)));
     const QRect captionRect(startX + glyphWidth, top + (rect.height() - captionSize.height()) / 2,
                             captionSize.width(), captionSize.height());
     painter.drawText(captionRect,

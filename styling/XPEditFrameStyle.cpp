@@ -1,13 +1,13 @@
 #include "styling/XPEditFrameStyle.h"
 
-#include "forms/ColorContrast.h"
+#include "forms/ToolkitOwned.h"
 #include "forms/stored/SystemColors.h"
+#include "styling/ColorContrast.h"
 #include "styling/ColorRules.h"
 #include "styling/XPEditLook.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -30,11 +30,7 @@ XPEditFrameStyle::XPEditFrameStyle()
 }
 
 XPEditFrameStyle* XPEditFrameStyle::Instance() {
-    static QPointer<XPEditFrameStyle> instance;
-    if (instance.isNull()) {
-        instance = new XPEditFrameStyle();
-    }
-    return instance.data();
+    return forms::ToolkitOwned<XPEditFrameStyle>([] { return new XPEditFrameStyle(); });
 }
 
 void XPEditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -53,8 +49,8 @@ void XPEditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->setBrush(Qt::NoBrush);
     // On a desktop's scheme the frame stands out from the face around the box.
     const forms::SystemColorScheme& scheme = forms::SystemColors();
-    painter->setPen(QPen(
-        forms::ContrastingEdgeColor(scheme.windowFrame, scheme.btnFace, scheme.edgeContrast), 1));
+    painter->setPen(
+        QPen(ContrastingEdgeColor(scheme.windowFrame, scheme.btnFace, scheme.edgeContrast), 1));
     painter->drawRect(r.adjusted(0, 0, -1, -1));
     painter->setPen(QPen(InnerLineColor(widget), 1));
     painter->drawRect(r.adjusted(1, 1, -2, -2));

@@ -65,45 +65,45 @@ void Complain(std::string_view message, std::string_view detail = {}) {
     }
 }
 
-batch::ExitStatus OutputFailed(int error) {
+ExitStatus OutputFailed(int error) {
     Complain("quindrel-convert: cannot write standard output: ", std::strerror(error));
-    return batch::kExitOutputFailed;
+    return ExitStatus::kOutputFailed;
 }
 
-batch::ExitStatus LineTooLong() {
+ExitStatus LineTooLong() {
     Complain("quindrel-convert: cannot read standard input: a line is too long to hold in memory");
-    return batch::kExitInputFailed;
+    return ExitStatus::kInputFailed;
 }
 
-batch::ExitStatus ConvertArgument(Direction direction, char separator, std::string_view text) {
+ExitStatus ConvertArgument(Direction direction, char separator, std::string_view text) {
     if (text.empty()) {
-        return batch::kExitConverted;
+        return ExitStatus::kConverted;
     }
     std::string result;
     if (conversion::ConvertText(direction, text, separator, result) !=
         conversion::Outcome::Converted) {
         Complain(result, messages::ClosingFullStop(result));
-        return batch::kExitNotConverted;
+        return ExitStatus::kNotConverted;
     }
     batch::BufferedOutput output(STDOUT_FILENO);
     output.Write(result);
     output.Write("\n");
-    return output.Flush() ? batch::kExitConverted : OutputFailed(output.Error());
+    return output.Flush() ? ExitStatus::kConverted : OutputFailed(output.Error());
 }
 
-batch::ExitStatus ConvertStandardInput(Direction direction, char separator) {
+ExitStatus ConvertStandardInput(Direction direction, char separator) {
     batch::BufferedOutput output(STDOUT_FILENO);
     // Waiting for input is the moment to pass on what is converted: a program that writes a
     // line and waits for its answer gets it.
     batch::LineInput input(STDIN_FILENO, [&output] { return output.Flush(); });
     switch (batch::ConvertLines(direction, separator, input, output)) {
     case batch::LinesOutcome::AllConverted:
-        return batch::kExitConverted;
+        return ExitStatus::kConverted;
     case batch::LinesOutcome::SomeNotConverted:
-        return batch::kExitNotConverted;
+        return ExitStatus::kNotConverted;
     case batch::LinesOutcome::InputFailed:
         Complain("quindrel-convert: cannot read standard input: ", std::strerror(input.Error()));
-        return batch::kExitInputFailed;
+        return ExitStatus::kInputFailed;
     case batch::LinesOutcome::LineTooLong:
         return LineTooLong();
     case batch::LinesOutcome::OutputFailed:
@@ -112,20 +112,15 @@ batch::ExitStatus ConvertStandardInput(Direction direction, char separator) {
     return OutputFailed(output.Error());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // A pipe whose reader has gone is a write failure like any other, reported and given its
-    // exit status, not a death by signal.
-    std::signal(SIGPIPE, SIG_IGN);
+// The program, from its arguments to its exit status.
+ExitStatus Run(int argc, char** argv) {
     const std::optional<Direction> direction =
         argc == 2 || argc == 3 ? ParseDirection(argv[1]) : std::nullopt;
     if (!direction) {
         Complain("usage: quindrel-convert c2f|f2c [TEXT]");
-        return batch::kExitUsage;
+        return ExitStatus::kUsage;
     }
-    conversion::ReadDecimalSeparatorFromLocale();
-    const char separator = conversion::DecimalSeparator();
+    const char separator = conversion::DecimalSeparatorOfUserLocale();
     try {
         return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
                          : ConvertStandardInput(*direction, separator);
@@ -134,4 +129,13 @@ int main(int argc, char** argv) {
         // argument, gets here: nothing has been converted yet.
         return LineTooLong();
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A pipe whose reader has gone is a write failure like any other, reported and given its
+    // exit status, not a death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    return batch::ExitCode(Run(argc, argv));
 }

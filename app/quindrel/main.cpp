@@ -5,6 +5,7 @@
 #include "platform/ExitStatus.h"
 #include "platform/SessionBus.h"
 #include "platform/TerminationSignals.h"
+#include "styling/ClassicLook.h"
 
 // The application object lives here, and the toolkit with it: every way out of the start
 // returns through here, so the toolkit is torn down before main returns.
@@ -15,7 +16,8 @@ int main() {
     try {
         forms::TApplication application;
         application.Initialize();
-        controls::RegisterStandardClasses();
+        styling::ApplyClassicLook();
+        controls::RegisterStandardClasses(application.Classes());
         // The window reaches the session bus as it is built.
         sessionBus.Finish();
         application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
@@ -24,5 +26,5 @@ int main() {
     } catch (const forms::StartFailure& failure) {
         return failure.status;
     }
-    return platform::kExitClosed;
+    return platform::ExitCode(platform::ExitStatus::kClosed);
 }

@@ -1,32 +1,22 @@
 #include "HandlerCall.h"
 
+#include "forms/TApplication.h"
+
 #include <stdexcept>
-#include <utility>
 
 namespace forms {
 
-namespace {
-HandlerErrorSink& Sink() {
-    static HandlerErrorSink sink;
-    return sink;
-}
-} // namespace
-
-void SetHandlerErrorSink(HandlerErrorSink sink) {
-    Sink() = std::move(sink);
-}
-
 void CallEventHandler(const std::function<void()>& call) {
-    if (!Sink()) {
+    if (!Application) {
         call();
         return;
     }
     try {
         call();
     } catch (const std::exception& e) {
-        Sink()(e);
+        Application->Errors().Show(e);
     } catch (...) {
-        Sink()(std::runtime_error("Unknown exception"));
+        Application->Errors().Show(std::runtime_error("Unknown exception"));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "FocusOrder.h"
 #include "Mnemonic.h"
-#include "lineedit/SingleLineEdit.h"
+#include "TypedTextControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace {
 
 // Controls that take typed characters and use the arrow keys themselves.
 bool TakesText(const QWidget* control) {
-    return qobject_cast<const lineedit::SingleLineEdit*>(control) != nullptr;
+    return dynamic_cast<const TypedTextControl*>(control) != nullptr;
 }
 
 // The character a key with Alt (or without modifiers) stands for as a mnemonic.

@@ -6,11 +6,11 @@
 #include "FontProperties.h"
 #include "LayoutValues.h"
 #include "TabOrder.h"
+#include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "forms/stored/ClassRegistry.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/StoredProperties.h"
-#include "platform/Screen.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -22,7 +22,8 @@ namespace {
 
 class Builder {
 public:
-    Builder(TForm* form, const QString& layout) : form_(form), layout_(layout) {}
+    Builder(TForm* form, const QString& layout, int pixelsPerInch)
+        : form_(form), layout_(layout), pixelsPerInch_(pixelsPerInch) {}
 
     void Build(const ObjectNode& root) {
         const QString formClass =
@@ -40,7 +41,7 @@ public:
         }
         ResolveReferences(references_, byName_, layout_);
         SetStoredTabOrders(form_->ClientArea());
-        form_->FinishLayout(platform::ScreenPixelsPerInch());
+        form_->FinishLayout(pixelsPerInch_);
         // For the form, Left and Top place the window; Width and Height are its outer size,
         // which the window manager's frame decides here: the stored client size is what the
         // form takes.
@@ -71,7 +72,7 @@ private:
     }
 
     void Create(const ObjectNode& node, QWidget* parent) {
-        const ComponentFactory factory = FindComponentClass(node.className);
+        const ComponentFactory factory = Application->Classes().Find(node.className);
         if (!factory) {
             FailLayout(layout_, node.line, QStringLiteral("unknown class %1").arg(node.className));
         }
@@ -141,6 +142,7 @@ private:
 
     TForm* form_;
     QString layout_;
+    int pixelsPerInch_;
     QList<QObject*> created_;
     QHash<QString, QObject*> byName_;
     QList<ComponentReference> references_;
@@ -148,8 +150,8 @@ private:
 
 } // namespace
 
-void BuildForm(TForm* form, const ObjectNode& root, const QString& layout) {
-    Builder(form, layout).Build(root);
+void BuildForm(TForm* form, const ObjectNode& root, const QString& layout, int pixelsPerInch) {
+    Builder(form, layout, pixelsPerInch).Build(root);
 }
 
 } // namespace forms

@@ -36,4 +36,8 @@ void ReadForm(TForm* form, const QString& text, const QString& layoutName);
 // program's resources and builds the form from it with ReadForm. Throws LayoutError.
 void ReadStoredLayout(TForm* form);
 
+// The same for a screen of the given resolution instead of the primary screen's.
+void ReadForm(TForm* form, const QString& text, const QString& layoutName, int pixelsPerInch);
+void ReadStoredLayout(TForm* form, int pixelsPerInch);
+
 } // namespace forms

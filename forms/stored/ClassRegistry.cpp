@@ -1,25 +1,17 @@
 #include "ClassRegistry.h"
 
-#include <QHash>
 #include <QMetaClassInfo>
 #include <QMetaObject>
 #include <QStringList>
 
 namespace forms {
 
-namespace {
-QHash<QString, ComponentFactory>& Registry() {
-    static QHash<QString, ComponentFactory> registry;
-    return registry;
-}
-} // namespace
-
-void RegisterComponentClass(const QString& className, ComponentFactory factory) {
-    Registry().insert(className, std::move(factory));
+void ClassRegistry::Register(const QString& className, ComponentFactory factory) {
+    factories_.insert(className, std::move(factory));
 }
 
-ComponentFactory FindComponentClass(const QString& className) {
-    return Registry().value(className);
+ComponentFactory ClassRegistry::Find(const QString& className) const {
+    return factories_.value(className);
 }
 
 bool IgnoresStoredProperty(const QMetaObject* metaObject, const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -30,10 +31,18 @@ namespace forms {
 
 using ComponentFactory = std::function<QObject*(QWidget* parent)>;
 
-void RegisterComponentClass(const QString& className, ComponentFactory factory);
+// The classes known by name, each with its factory. The application object owns the one the
+// form reader uses (TApplication::Classes).
+class ClassRegistry {
+public:
+    void Register(const QString& className, ComponentFactory factory);
 
-// The factory registered under className, or an empty function.
-ComponentFactory FindComponentClass(const QString& className);
+    // The factory registered under className, or an empty function.
+    ComponentFactory Find(const QString& className) const;
+
+private:
+    QHash<QString, ComponentFactory> factories_;
+};
 
 // Whether objects of the class accept the stored property and ignore it (see above).
 bool IgnoresStoredProperty(const QMetaObject* metaObject, const QString& name);

@@ -1,20 +1,12 @@
 #include "SystemColors.h"
 
+#include "forms/TApplication.h"
+
 namespace forms {
 
-namespace {
-SystemColorScheme& CurrentScheme() {
-    static SystemColorScheme scheme;
-    return scheme;
-}
-} // namespace
-
 const SystemColorScheme& SystemColors() {
-    return CurrentScheme();
-}
-
-void SetSystemColors(const SystemColorScheme& scheme) {
-    CurrentScheme() = scheme;
+    static const SystemColorScheme kClassicScheme;
+    return Application ? Application->Colors() : kClassicScheme;
 }
 
 } // namespace forms

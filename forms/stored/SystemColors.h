@@ -41,16 +41,17 @@ struct SystemColorScheme {
     QColor infoBk = clInfoBk;
     QColor infoText = clInfoText;
     // The least contrast an edge or a state of a control keeps against what is behind it
-    // (forms/ColorContrast.h): none on the classic scheme, whose colours are drawn as they
+    // (styling/ColorContrast.h): none on the classic scheme, whose colours are drawn as they
     // are; kVisibleContrast on a desktop's.
     double edgeContrast = 1.0;
 
     bool operator==(const SystemColorScheme&) const = default;
 };
 
-// The system colours in effect: the classic scheme until the desktop's colours are read
-// (see ClassicLook.h). Everything that paints asks for them when it paints.
+// The system colours in effect: those the application object holds (TApplication::Colors),
+// the classic scheme until the desktop's colours are read (see styling/ClassicLook.h), and the
+// classic scheme while there is no application object. Everything that paints asks for them when it
+// paints.
 const SystemColorScheme& SystemColors();
-void SetSystemColors(const SystemColorScheme& scheme);
 
 } // namespace forms

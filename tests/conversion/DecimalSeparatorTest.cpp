@@ -1,4 +1,5 @@
 #include "conversion/DecimalSeparator.h"
+#include "SameBits.h"
 #include "conversion/ConversionErrors.h"
 #include "conversion/NumberText.h"
 
@@ -12,36 +13,28 @@ namespace {
 
 class DecimalSeparatorTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        unsetenv("LC_ALL");
-        SetDecimalSeparator('.');
-    }
+    void TearDown() override { unsetenv("LC_ALL"); }
 };
 
-// The one setting serves both number text operations: parsing and formatting follow it.
-TEST_F(DecimalSeparatorTest, IsSetInOnePlaceForParsingAndFormatting) {
-    SetDecimalSeparator(',');
-    EXPECT_TRUE(SameBits(NumberFromText("36,6"), NumberFromText("36.6", '.')));
-    EXPECT_THROW(NumberFromText("36.6"), EConvertError);
-    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88)), "97,88");
-    SetDecimalSeparator('.');
-    EXPECT_THROW(NumberFromText("36,6"), EConvertError);
-    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88)), "97.88");
+// One separator serves both number text operations: parsing and formatting follow the one
+// they are given.
+TEST_F(DecimalSeparatorTest, ParsingAndFormattingFollowTheSeparatorGiven) {
+    EXPECT_TRUE(SameBits(NumberFromText("36,6", ','), NumberFromText("36.6", '.')));
+    EXPECT_THROW(NumberFromText("36.6", ','), EConvertError);
+    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88), ','), "97,88");
+    EXPECT_THROW(NumberFromText("36,6", '.'), EConvertError);
+    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88), '.'), "97.88");
 }
 
 TEST_F(DecimalSeparatorTest, FallsBackToAPointWhenTheLocaleCannotBeRead) {
-    SetDecimalSeparator(',');
     setenv("LC_ALL", "xx_XX.NO-SUCH-CODESET", 1);
-    ReadDecimalSeparatorFromLocale();
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(DecimalSeparatorOfUserLocale(), '.');
 }
 
 TEST_F(DecimalSeparatorTest, LeavesTheProcessLocaleAlone) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     setenv("LC_ALL", "C.UTF-8", 1);
-    SetDecimalSeparator(',');
-    ReadDecimalSeparatorFromLocale();
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(DecimalSeparatorOfUserLocale(), '.');
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 

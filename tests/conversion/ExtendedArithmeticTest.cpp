@@ -3,6 +3,7 @@
 // edge, signed zeros, infinities and NaNs), result bits and error flags alike.
 
 #include "ExtendedOperands.h"
+#include "SameBits.h"
 #include "X87Reference.h"
 
 #include "conversion/Extended.h"

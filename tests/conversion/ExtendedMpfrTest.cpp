@@ -2,6 +2,7 @@
 // range and denormals: a reference that runs on every processor, not only on x86-64.
 
 #include "ExtendedOperands.h"
+#include "SameBits.h"
 
 #include "conversion/Extended.h"
 

@@ -3,6 +3,7 @@
 // for the whole conversion of any text, the fallback to Extended included.
 
 #include "ExtendedOperands.h"
+#include "SameBits.h"
 #include "X87Reference.h"
 
 #include "conversion/ConvertText.h"

@@ -1,4 +1,5 @@
 #include "MpfrPowersOfTen.h"
+#include "SameBits.h"
 #include "X87Reference.h"
 
 #include "conversion/ConversionErrors.h"

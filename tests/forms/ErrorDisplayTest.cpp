@@ -34,7 +34,7 @@ class ErrorDisplayTextTest : public ::testing::TestWithParam<ShownText> {};
 TEST_P(ErrorDisplayTextTest, ShowsThePlainMessageInACriticalBox) {
     const ShownText c = GetParam();
     MessageBoxCatcher catcher;
-    forms::Application->ShowException(std::runtime_error(c.message));
+    forms::Application->Errors().Show(std::runtime_error(c.message));
     const CaughtMessageBox& box = catcher.Caught();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.caption, QStringLiteral("Kalvostra--Quindrel V1.0"));
@@ -66,7 +66,7 @@ TEST(ErrorDisplayTest, LongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     const std::string message =
         "'" + std::string(4933, '9') + "' is not a valid floating point value";
     MessageBoxCatcher catcher;
-    forms::Application->ShowException(std::runtime_error(message));
+    forms::Application->Errors().Show(std::runtime_error(message));
     const CaughtMessageBox& box = catcher.Caught();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.text, QString::fromStdString(message + "."));
@@ -86,7 +86,7 @@ TEST(ErrorDisplayTest, VeryLongQuoteShowsItsEndsAndKeepsTheWholeMessage) {
     quote += "1.2.3";
     const std::string message = "'" + quote + "' is not a valid floating point value";
     MessageBoxCatcher catcher;
-    forms::Application->ShowException(std::runtime_error(message));
+    forms::Application->Errors().Show(std::runtime_error(message));
     const CaughtMessageBox& box = catcher.Caught();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.text, QString::fromStdString(message + "."));
@@ -120,7 +120,7 @@ TEST(ErrorDisplayTest, NulInTheMessageEndsNeitherTheShownNorTheCopiedText) {
     const std::string message = "'12\0 34\0' is not a valid floating point value"s;
     const QString expected = QString::fromUtf8(message.data(), message.size()) + u'.';
     MessageBoxCatcher catcher;
-    forms::Application->ShowException(MessageWithNuls(message));
+    forms::Application->Errors().Show(MessageWithNuls(message));
     const CaughtMessageBox& box = catcher.Caught();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.text, expected);
@@ -224,7 +224,7 @@ TEST(ErrorDisplayTest, GivesTheFocusBackToTheControlThatHadIt) {
     second->setSelection(2, 3);
 
     MessageBoxCatcher catcher;
-    forms::Application->ShowException(std::runtime_error("failed"));
+    forms::Application->Errors().Show(std::runtime_error("failed"));
     ASSERT_TRUE(catcher.Caught().shown);
     EXPECT_NE(catcher.Caught().focusWhileShown, second); // the box had the focus
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -3,6 +3,7 @@
 #include "controls/TEdit.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "forms/stored/ClassRegistry.h"
 #include "forms/stored/ControlHint.h"
@@ -218,8 +219,8 @@ end
 )";
 
 TEST(FormReaderTest, AClassAcceptsTheStoredSettingsItDeclaresIgnoredAndNoOthers) {
-    forms::RegisterComponentClass(QStringLiteral("TInertSettings"),
-                                  [](QWidget*) { return new TInertSettings; });
+    forms::Application->Classes().Register(QStringLiteral("TInertSettings"),
+                                           [](QWidget*) { return new TInertSettings; });
     TInertForm form;
     forms::ReadForm(&form, QString::fromLatin1(inertLayout).arg(QString()),
                     QStringLiteral("TINERTFORM"));

@@ -3,10 +3,10 @@
 
 #include "forms/stored/SystemColors.h"
 #include "dialogs/ErrorBox.h"
-#include "forms/ClassicLook.h"
-#include "forms/DesktopColors.h"
 #include "forms/TForm.h"
 #include "forms/layout/FormReader.h"
+#include "styling/ClassicLook.h"
+#include "styling/DesktopColors.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -16,6 +16,11 @@
 #include <string>
 
 namespace {
+
+// The window's palette of the classic system colours.
+QPalette ClassicPalette() {
+    return styling::SchemePalette(forms::SystemColorScheme{});
+}
 
 QPalette DarkPalette() {
     QPalette p;
@@ -49,8 +54,8 @@ void PrintTo(const LightCase& c, std::ostream* os) {
 class LightDesktop : public testing::TestWithParam<LightCase> {};
 
 TEST_P(LightDesktop, GivesTheClassicScheme) {
-    const forms::SystemColorScheme scheme = forms::SchemeFromDesktop(GetParam().palette);
-    EXPECT_FALSE(forms::IsDarkPalette(GetParam().palette));
+    const forms::SystemColorScheme scheme = styling::SchemeFromDesktop(GetParam().palette);
+    EXPECT_FALSE(styling::IsDarkPalette(GetParam().palette));
     EXPECT_EQ(scheme.btnFace, QColor(212, 208, 200));
     EXPECT_EQ(scheme.highlight, QColor(10, 36, 106));
     EXPECT_EQ(scheme.btnShadow, QColor(128, 128, 128));
@@ -71,15 +76,15 @@ QPalette GtkLightPalette() {
 INSTANTIATE_TEST_SUITE_P(
     Palettes, LightDesktop,
     testing::Values(LightCase{"GtkLight", GtkLightPalette()},
-                    LightCase{"Classic", forms::ClassicPalette()},
+                    LightCase{"Classic", ClassicPalette()},
                     // A desktop that gives no palette: the toolkit's own grey one.
                     LightCase{"ToolkitDefault", QPalette(QColor(Qt::lightGray))}),
     [](const testing::TestParamInfo<LightCase>& info) { return std::string(info.param.name); });
 
 TEST(DarkDesktopScheme, TakesEachSystemColourFromItsRole) {
     const QPalette p = DarkPalette();
-    ASSERT_TRUE(forms::IsDarkPalette(p));
-    const forms::SystemColorScheme s = forms::SchemeFromDesktop(p);
+    ASSERT_TRUE(styling::IsDarkPalette(p));
+    const forms::SystemColorScheme s = styling::SchemeFromDesktop(p);
     EXPECT_EQ(s.btnFace, QColor(48, 48, 48));
     EXPECT_EQ(s.window, QColor(36, 36, 36));
     EXPECT_EQ(s.windowText, QColor(240, 240, 240));
@@ -101,13 +106,13 @@ TEST(DarkDesktopScheme, TextThatWouldNotStandOutTakesBlackOrWhite) {
     // Light text on a middle blue: 3.2 : 1; black on it: 6.4 : 1.
     p.setColor(QPalette::Highlight, QColor(48, 140, 198));
     p.setColor(QPalette::HighlightedText, QColor(240, 240, 240));
-    EXPECT_EQ(forms::SchemeFromDesktop(p).highlightText, QColor(0, 0, 0));
+    EXPECT_EQ(styling::SchemeFromDesktop(p).highlightText, QColor(0, 0, 0));
 }
 
 TEST(DarkDesktopScheme, ValueBoxTextStandsOutFromALightWindowColour) {
     QPalette p = DarkPalette();
     p.setColor(QPalette::Base, QColor(250, 250, 250));
-    const QPalette ours = forms::SchemePalette(forms::SchemeFromDesktop(p));
+    const QPalette ours = styling::SchemePalette(styling::SchemeFromDesktop(p));
     EXPECT_EQ(ours.color(QPalette::Base), QColor(250, 250, 250));
     EXPECT_EQ(ours.color(QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(ours.color(QPalette::WindowText), QColor(240, 240, 240));
@@ -121,7 +126,7 @@ void SetDesktopPalette(const QPalette& palette) {
 }
 
 TEST(FollowingTheDesktop, StoredFormAndOpenErrorBoxRepaintInTheNewColours) {
-    forms::ApplyClassicLook();
+    styling::ApplyClassicLook();
     forms::TForm form;
     forms::ReadForm(&form,
                     QStringLiteral("object Test: TForm\n  Color = clBtnFace\n  ClientWidth = "
@@ -151,12 +156,12 @@ TEST(FollowingTheDesktop, AFormReadOnADarkDesktopHasItsFace) {
     forms::ReadForm(&form, QStringLiteral("object Test: TForm\n  Color = clBtnFace\nend\n"),
                     QStringLiteral("TTEST"));
     EXPECT_EQ(form.Color(), QColor(48, 48, 48));
-    SetDesktopPalette(forms::ClassicPalette());
+    SetDesktopPalette(ClassicPalette());
     EXPECT_EQ(form.Color(), QColor(212, 208, 200));
 }
 
 TEST(FollowingTheDesktop, AThemeChangeReadsThePlatformThemesPaletteAfresh) {
-    forms::ApplyClassicLook();
+    styling::ApplyClassicLook();
     forms::TForm form;
     form.show();
     SetDesktopPalette(DarkPalette());

@@ -1,7 +1,6 @@
 #include "FakeConversionWindow.h"
 
 #include "conversion/ConversionErrors.h"
-#include "conversion/DecimalSeparator.h"
 #include "mainwindow/ConvertCommand.h"
 #include "tests/TestNames.h"
 
@@ -42,21 +41,17 @@ FakeConversionWindow Prepared(Direction direction, const std::string& source) {
 }
 
 // Runs the command with the source text in the direction's source box.
-FakeConversionWindow Convert(Direction direction, const std::string& source) {
+FakeConversionWindow Convert(Direction direction, const std::string& source, char separator = '.') {
     FakeConversionWindow window = Prepared(direction, source);
-    RunConversion(window);
+    RunConversion(window, separator);
     return window;
 }
 
-class ConvertCommandCases : public ::testing::TestWithParam<Conversion> {
-protected:
-    void TearDown() override { conversion::SetDecimalSeparator('.'); }
-};
+class ConvertCommandCases : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(ConvertCommandCases, WritesTheTargetBox) {
     const Conversion& param = GetParam();
-    conversion::SetDecimalSeparator(param.separator);
-    const FakeConversionWindow window = Convert(param.direction, param.source);
+    const FakeConversionWindow window = Convert(param.direction, param.source, param.separator);
     const std::string& source = param.direction == CToF ? window.edit1 : window.edit2;
     const std::string& target = param.direction == CToF ? window.edit2 : window.edit1;
     EXPECT_EQ(target, param.target) << param.source;
@@ -121,17 +116,13 @@ std::string NotANumber(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
 }
 
-class ConvertCommandFailures : public ::testing::TestWithParam<Failure> {
-protected:
-    void TearDown() override { conversion::SetDecimalSeparator('.'); }
-};
+class ConvertCommandFailures : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
     const Failure& param = GetParam();
-    conversion::SetDecimalSeparator(param.separator);
     testing::FakeConversionWindow window = Prepared(param.direction, param.source);
     try {
-        RunConversion(window);
+        RunConversion(window, param.separator);
         FAIL() << "converted \"" << param.source << "\"";
     } catch (const conversion::EConvertError& error) {
         EXPECT_NE(param.message, kOverflow) << "EConvertError for an overflow";
@@ -168,9 +159,9 @@ TEST(ConvertCommand, WritesNothingOnFailure) {
     testing::FakeConversionWindow window;
     window.edit1 = "1.2.3";
     window.edit2 = "32";
-    EXPECT_THROW(RunConversion(window), conversion::EConvertError);
+    EXPECT_THROW(RunConversion(window, '.'), conversion::EConvertError);
     window.edit1 = "1E499";
-    EXPECT_THROW(RunConversion(window), conversion::EOverflow);
+    EXPECT_THROW(RunConversion(window, '.'), conversion::EOverflow);
     EXPECT_EQ(window.edit2, "32");
     EXPECT_EQ(window.writes, 0);
 }
@@ -181,13 +172,13 @@ TEST(ConvertCommand, ReadsTheSourceOfTheCheckedDirection) {
     window.edit1 = "100";
     window.edit2 = "212";
     window.radioButton1Checked = false;
-    RunConversion(window);
+    RunConversion(window, '.');
     EXPECT_EQ(window.edit1, "100");
     window.edit2 = "50";
-    RunConversion(window);
+    RunConversion(window, '.');
     EXPECT_EQ(window.edit1, "10");
     window.radioButton1Checked = true;
-    RunConversion(window);
+    RunConversion(window, '.');
     EXPECT_EQ(window.edit2, "50");
 }
 

@@ -2,7 +2,6 @@
 // display and the window goes on.
 #include "../forms/MessageBoxCatcher.h"
 #include "conversion/ConversionErrors.h"
-#include "conversion/DecimalSeparator.h"
 #include "forms/TApplication.h"
 #include "forms/layout/FormReader.h"
 #include "mainwindow/UnitWd.h"
@@ -19,12 +18,14 @@ namespace {
 class MainWindowConversionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<mainwindow::TForm1>();
+        // The form reads the user's decimal separator from here.
+        form = std::make_unique<mainwindow::TForm1>([this] { return localeSeparator; });
         forms::ReadStoredLayout(form.get());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
+    char localeSeparator = '.';
     std::unique_ptr<mainwindow::TForm1> form;
 };
 
@@ -130,12 +131,15 @@ void PrintTo(const TypedUnderComma& c, std::ostream* os) {
 class CommaSeparatorTypingTest : public MainWindowConversionTest,
                                  public ::testing::WithParamInterface<TypedUnderComma> {
 protected:
-    void TearDown() override { conversion::SetDecimalSeparator('.'); }
+    void SetUp() override {
+        localeSeparator = ',';
+        MainWindowConversionTest::SetUp();
+    }
 };
 
 TEST_P(CommaSeparatorTypingTest, TypedTextConvertsWithTheComma) {
     const TypedUnderComma c = GetParam();
-    conversion::SetDecimalSeparator(',');
+    ASSERT_EQ(form->DecimalSeparator(), ',');
     form->Edit2->setText(QStringLiteral("before"));
     form->Edit1->setFocus();
     form->Edit1->selectAll();
@@ -166,11 +170,27 @@ INSTANTIATE_TEST_SUITE_P(Typed, CommaSeparatorTypingTest,
                          });
 
 TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges) {
-    conversion::SetDecimalSeparator(',');
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-    // The test runs in the C locale, whose decimal symbol is ".".
-    EXPECT_EQ(conversion::DecimalSeparator(), '.');
+    for (const char separator : {',', '.'}) {
+        localeSeparator = separator;
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        EXPECT_EQ(form->DecimalSeparator(), separator);
+    }
+}
+
+// Without a separator given, the form reads the user's locale: the tests run in the C locale,
+// whose decimal symbol is ".".
+TEST(WindowDecimalSeparator, IsTheUserLocalesByDefault) {
+    mainwindow::TForm1 window;
+    EXPECT_EQ(window.DecimalSeparator(), '.');
+}
+
+// The application object owns the window and deletes it; the name the program knows it by
+// is emptied then, not left pointing at it.
+TEST(WindowInstance, IsEmptiedWhenTheWindowIsDeleted) {
+    mainwindow::Form1 = new mainwindow::TForm1();
+    delete mainwindow::Form1;
+    EXPECT_EQ(mainwindow::Form1, nullptr);
 }
 
 // The window carries the two formulas as members bound to no event. Each gives its own

@@ -6,7 +6,6 @@
 #include "forms/stored/StoredProperties.h"
 #include "forms/stored/SystemColors.h"
 #include "mainwindow/UnitWd.h"
-#include "platform/Screen.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -21,6 +20,13 @@ namespace {
 std::unique_ptr<mainwindow::TForm1> ReadForm1() {
     auto form = std::make_unique<mainwindow::TForm1>();
     forms::ReadStoredLayout(form.get());
+    return form;
+}
+
+// The same, scaled for a screen of the given resolution.
+std::unique_ptr<mainwindow::TForm1> ReadForm1(int pixelsPerInch) {
+    auto form = std::make_unique<mainwindow::TForm1>();
+    forms::ReadStoredLayout(form.get(), pixelsPerInch);
     return form;
 }
 
@@ -303,9 +309,7 @@ struct ScaledControl {
 // scale by 20/13, rounded to the nearest pixel; the value boxes then take the height of the
 // font, 20 + 8.
 TEST(MainWindowScalingTest, At144DpiTheFontAndTheControlsScale) {
-    platform::SetScreenPixelsPerInch(144);
-    const auto form = ReadForm1();
-    platform::SetScreenPixelsPerInch(0);
+    const auto form = ReadForm1(144);
 
     EXPECT_EQ(form->font().pixelSize(), 17);
     EXPECT_EQ(form->MeasuredTextHeight(), 20);

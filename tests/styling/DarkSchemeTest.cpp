@@ -8,9 +8,9 @@
 #include "TestWindow.h"
 
 #include "dialogs/ErrorBox.h"
-#include "forms/ClassicLook.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/StoredFont.h"
+#include "styling/ClassicLook.h"
 #include "styling/FlatHintTracker.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
@@ -487,7 +487,7 @@ TEST_F(DarkDesktop, ErrorBoxButtonEdgeStandsOut) {
              box.OkButton()->clearFocus();
          }},
     };
-    forms::ApplyClassicLook();
+    styling::ApplyClassicLook();
     dialogs::ErrorBox box(QStringLiteral("Caption"), QStringLiteral("Text"));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -518,7 +518,7 @@ TEST_F(DarkDesktop, ErrorBoxButtonEdgeStandsOut) {
 // A disabled menu entry under the pointer: its text need not be legible on the highlight,
 // but stays at 1.5 : 1 or more (Adwaita's dark insensitive grey would nearly vanish).
 TEST_F(DarkDesktop, DisabledMenuEntryStaysSeenOnTheHighlight) {
-    forms::ApplyClassicLook();
+    styling::ApplyClassicLook();
     QPalette desktop = DarkDesktopPalette();
     desktop.setColor(QPalette::Disabled, QPalette::WindowText, QColor(145, 145, 144));
     desktop.setColor(QPalette::Disabled, QPalette::Text, QColor(145, 145, 144));

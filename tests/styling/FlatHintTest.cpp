@@ -47,14 +47,15 @@ struct HintedWindow {
 };
 
 TEST(TFlatHint, LoadedSetsTheApplicationsHintDelays) {
-    forms::Application->SetHintPause(1);
-    forms::Application->SetHintShortPause(2);
-    forms::Application->SetHintHidePause(3);
+    forms::HintTiming& timing = forms::Application->Hints();
+    timing.SetPause(1);
+    timing.SetShortPause(2);
+    timing.SetHidePause(3);
     styling::TFlatHint hint;
     hint.Loaded();
-    EXPECT_EQ(forms::Application->HintPause(), 500);
-    EXPECT_EQ(forms::Application->HintShortPause(), 25);
-    EXPECT_EQ(forms::Application->HintHidePause(), 5000);
+    EXPECT_EQ(timing.Pause(), 500);
+    EXPECT_EQ(timing.ShortPause(), 25);
+    EXPECT_EQ(timing.HidePause(), 5000);
 }
 
 TEST(TFlatHint, RestingOnTheButtonShowsItsHintBelowRightOfThePointer) {

@@ -1,7 +1,7 @@
 #include "TestWindow.h"
 
-#include "forms/ClassicLook.h"
 #include "forms/stored/SystemColors.h"
+#include "styling/ClassicLook.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TXPMenu.h"
 
@@ -27,7 +27,7 @@ QImage ArrowGlyph() {
 }
 
 TestWindow::TestWindow() {
-    forms::ApplyClassicLook();
+    styling::ApplyClassicLook();
     form.SetStoredFont("MS Sans Serif", -11);
     form.SetClientWidth(195);
     form.SetClientHeight(123);

@@ -1,17 +1,17 @@
-#include "ClassicLook.h"
+#include "styling/ClassicLook.h"
 
-#include "ColorContrast.h"
-#include "DesktopColors.h"
-#include "SystemColorFollower.h"
+#include "styling/ColorContrast.h"
+#include "styling/DesktopColors.h"
+#include "styling/SystemColorFollower.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
-namespace forms {
+namespace styling {
 
-QPalette SchemePalette(const SystemColorScheme& scheme) {
+QPalette SchemePalette(const forms::SystemColorScheme& scheme) {
     // The 3D edges the style draws the direction buttons' circles, the error box's button and
     // the menus' frames with stand out from the face they sit on (on a desktop's scheme).
     const auto edge = [&](const QColor& color) {
@@ -42,10 +42,6 @@ QPalette SchemePalette(const SystemColorScheme& scheme) {
     return palette;
 }
 
-QPalette ClassicPalette() {
-    return SchemePalette(SystemColorScheme{});
-}
-
 void ApplyClassicLook() {
     // Read before anything of ours is set: the desktop's palette, or the host's.
     const QPalette desktop = QGuiApplication::palette();
@@ -55,4 +51,4 @@ void ApplyClassicLook() {
     SystemColorFollower::Instance()->Follow(desktop);
 }
 
-} // namespace forms
+} // namespace styling

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPalette>
 
-namespace forms {
+namespace styling {
 
 // Keeps the system colours in step with the desktop. It watches the application: when the
 // desktop changes its theme (the toolkit's theme-change event), it reads the platform theme's
@@ -15,7 +15,7 @@ class SystemColorFollower : public QObject {
     Q_OBJECT
 
 public:
-    // The one follower, made on first use for the application instance.
+    // The one follower, made on first use; the toolkit's application object owns it.
     static SystemColorFollower* Instance();
 
     // Takes the system colours for a desktop with this palette, at once.
@@ -37,4 +37,4 @@ private:
     bool themeReadPending_ = false;
 };
 
-} // namespace forms
+} // namespace styling

@@ -6,7 +6,7 @@ class QPalette;
 
 // The system colours a desktop gives: the toolkit's palette on a dark desktop, the classic
 // scheme on a light one.
-namespace forms {
+namespace styling {
 
 // A dark scheme: the palette's window text is lighter than its window background.
 bool IsDarkPalette(const QPalette& palette);
@@ -19,6 +19,6 @@ bool IsDarkPalette(const QPalette& palette);
 // kVisibleContrast (see SchemePalette and the flat look); the disabled text keeps
 // kFaintContrast against the highlight. Any other palette gives the classic
 // scheme.
-SystemColorScheme SchemeFromDesktop(const QPalette& palette);
+forms::SystemColorScheme SchemeFromDesktop(const QPalette& palette);
 
-} // namespace forms
+} // namespace styling

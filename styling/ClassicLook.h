@@ -4,13 +4,10 @@
 
 class QPalette;
 
-namespace forms {
+namespace styling {
 
 // The palette of every window for a set of system colours.
-QPalette SchemePalette(const SystemColorScheme& scheme);
-
-// The palette of the classic system colours.
-QPalette ClassicPalette();
+QPalette SchemePalette(const forms::SystemColorScheme& scheme);
 
 // The classic look of every window: Qt's "Windows" style with a palette of the system
 // colours. They are the classic scheme, unless the desktop gives the toolkit a dark palette
@@ -19,4 +16,4 @@ QPalette ClassicPalette();
 // the window follows the desktop when it changes its colours (see SystemColorFollower.h).
 void ApplyClassicLook();
 
-} // namespace forms
+} // namespace styling

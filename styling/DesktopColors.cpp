@@ -1,18 +1,18 @@
-#include "DesktopColors.h"
+#include "styling/DesktopColors.h"
 
-#include "ColorContrast.h"
+#include "styling/ColorContrast.h"
 
 #include <QPalette>
 
-namespace forms {
+namespace styling {
 
 bool IsDarkPalette(const QPalette& palette) {
     return RelativeLuminance(palette.color(QPalette::Active, QPalette::WindowText)) >
            RelativeLuminance(palette.color(QPalette::Active, QPalette::Window));
 }
 
-SystemColorScheme SchemeFromDesktop(const QPalette& palette) {
-    SystemColorScheme scheme;
+forms::SystemColorScheme SchemeFromDesktop(const QPalette& palette) {
+    forms::SystemColorScheme scheme;
     if (!IsDarkPalette(palette)) {
         return scheme;
     }
@@ -41,4 +41,4 @@ SystemColorScheme SchemeFromDesktop(const QPalette& palette) {
     return scheme;
 }
 
-} // namespace forms
+} // namespace styling

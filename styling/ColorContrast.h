@@ -8,7 +8,7 @@
 // measure it: the ratio of the two colours' relative luminances, each plus 0.05, from 1:1
 // (the same) to 21:1 (black on white). The least contrasts the window keeps on a desktop's
 // scheme are here, for texts, for edges and states, and for disabled texts.
-namespace forms {
+namespace styling {
 
 // The smallest ratio at which the window draws a text over a background.
 inline constexpr double kLegibleContrast = 4.5;
@@ -45,4 +45,4 @@ QColor MixedWithWhiteOrBlack(const QColor& color, int percent);
 // or more, otherwise the nearest mix of it with white or black that does.
 QColor ContrastingEdgeColor(const QColor& edge, const QColor& background, double minimum);
 
-} // namespace forms
+} // namespace styling

@@ -1,15 +1,16 @@
-#include "SystemColorFollower.h"
+#include "styling/SystemColorFollower.h"
 
-#include "ClassicLook.h"
-#include "DesktopColors.h"
+#include "forms/TApplication.h"
+#include "forms/ToolkitOwned.h"
+#include "styling/ClassicLook.h"
+#include "styling/DesktopColors.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-namespace forms {
+namespace styling {
 
 namespace {
 
@@ -49,17 +50,13 @@ SystemColorFollower::SystemColorFollower(QObject* parent) : QObject(parent) {
 }
 
 SystemColorFollower* SystemColorFollower::Instance() {
-    static QPointer<SystemColorFollower> instance;
-    if (instance.isNull()) {
-        instance = new SystemColorFollower(qApp);
-    }
-    return instance.data();
+    return forms::ToolkitOwned<SystemColorFollower>([] { return new SystemColorFollower(qApp); });
 }
 
 void SystemColorFollower::Follow(const QPalette& desktop) {
-    const SystemColorScheme previous = SystemColors();
-    const SystemColorScheme scheme = SchemeFromDesktop(desktop);
-    SetSystemColors(scheme);
+    const forms::SystemColorScheme previous = forms::SystemColors();
+    const forms::SystemColorScheme scheme = SchemeFromDesktop(desktop);
+    forms::Application->SetColors(scheme);
     applying_ = true;
     QApplication::setPalette(SchemePalette(scheme));
     applying_ = false;
@@ -118,4 +115,4 @@ bool SystemColorFollower::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace forms
+} // namespace styling

@@ -1,9 +1,9 @@
-#include "ColorContrast.h"
+#include "styling/ColorContrast.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace forms {
+namespace styling {
 
 namespace {
 double LinearComponent(int component) {
@@ -81,4 +81,4 @@ QColor ContrastingEdgeColor(const QColor& edge, const QColor& background, double
                                    100, background, minimum);
 }
 
-} // namespace forms
+} // namespace styling

@@ -1,0 +1,17 @@
+// The main of every widget test program: the toolkit's application, on Qt's offscreen platform
+// unless the test entry asks for another (the X primary selection needs a real X server), then
+// the program's own setup (see WidgetTestProgram.h), then the tests.
+#include "WidgetTestProgram.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const std::shared_ptr<void> program = widget_test::PrepareProgram();
+    return RUN_ALL_TESTS();
+}
