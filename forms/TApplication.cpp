@@ -104,14 +104,16 @@ void TApplication::ApplyTitleToMainForm() {
 
 void TApplication::Run() {
     if (mainForm_ && !platform::TerminationRequested()) {
-        platform::QuitOnTerminationSignals();
         // The window exists before it is shown, so that the window manager reads its
         // names once, when it maps the window, and is not told of new ones while it does.
         mainForm_->winId();
         ApplyTitleToMainForm();
         mainForm_->show();
         platform::BeginLoopOnDisplay();
+        // Until here a termination signal ends the process at once; from here the loop ends.
+        platform::QuitOnTerminationSignals();
         QApplication::exec();
+        platform::EndOnTerminationSignals();
         platform::EndLoopOnDisplay();
     }
     delete mainForm_;

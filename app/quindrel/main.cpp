@@ -9,7 +9,9 @@
 // The application object lives here, and the toolkit with it: every way out of the start
 // returns through here, so the toolkit is torn down before main returns.
 int main() {
-    platform::CatchTerminationSignals();
+    if (!platform::CatchTerminationSignals()) {
+        return platform::kExitCannotStart;
+    }
     platform::SessionBusCheck sessionBus;
     platform::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
     try {
