@@ -14,12 +14,13 @@ int main() {
     }
     platform::SessionBusCheck sessionBus;
     platform::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
+    // The toolkit and its desktop themes reach the session bus as the application object is
+    // made: by then the bus has answered, or it is set aside.
+    sessionBus.Finish();
     try {
         forms::TApplication application;
         application.Initialize();
         controls::RegisterStandardClasses();
-        // The window reaches the session bus as it is built.
-        sessionBus.Finish();
         application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
         application.CreateForm(mainwindow::Form1);
         application.Run();
