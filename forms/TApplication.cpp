@@ -68,6 +68,9 @@ void TApplication::Initialize() {
     platform::RequestTaskbarNameAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
     ApplyClassicLook();
+    // The window's layout is stored, left to right, whatever the desktop's language: set before
+    // the toolkit's translations, whose right-to-left languages would turn it otherwise.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     InstallToolkitTranslations();
     // Read without the image format plugins: loading them would cost the start more than
     // the icon itself.
