@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -71,6 +75,70 @@ bool LeadsToServer(const DisplayServerSockets& server, const sockaddr_storage& p
     return false;
 }
 
+// Whether `descriptor` is a connection to the server closed from the server's side.
+bool ClosedByServer(const DisplayServerSockets& server, int descriptor) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        !LeadsToServer(server, peer, length)) {
+        return false;
+    }
+    pollfd state{descriptor, POLLRDHUP, 0};
+    return ::poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+// A directory entry as the kernel's getdents64 gives it.
+struct DirectoryEntry {
+    std::uint64_t inode;
+    std::int64_t offset;
+    unsigned short length;
+    unsigned char type;
+    char name[1];
+};
+
+// The number a name of /proc/self/fd stands for, or -1 ("." and "..").
+int DescriptorNamed(const char* name) {
+    int number = 0;
+    if (*name == '\0') {
+        return -1;
+    }
+    for (; *name != '\0'; ++name) {
+        if (*name < '0' || *name > '9' || number > 100000000) {
+            return -1;
+        }
+        number = number * 10 + (*name - '0');
+    }
+    return number;
+}
+
+// The process's open descriptors as /proc/self/fd lists them (open and getdents64 are
+// async-signal-safe system calls): whether one is a connection closed by the server, or
+// nothing when the list cannot be read to its end.
+std::optional<bool> ClosedAmongListedDescriptors(const DisplayServerSockets& server) {
+    const int directory = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) {
+        return std::nullopt;
+    }
+    bool closed = false;
+    alignas(DirectoryEntry) char entries[4096];
+    long got = 0;
+    while ((got = ::syscall(SYS_getdents64, directory, entries, sizeof entries)) > 0) {
+        for (long at = 0; at < got;) {
+            const char* entry = entries + at;
+            at += reinterpret_cast<const DirectoryEntry*>(entry)->length;
+            const int descriptor = DescriptorNamed(entry + offsetof(DirectoryEntry, name));
+            if (descriptor >= 0 && descriptor != directory && ClosedByServer(server, descriptor)) {
+                closed = true;
+            }
+        }
+    }
+    ::close(directory);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    return closed;
+}
+
 } // namespace
 
 DisplayServerSockets X11DisplayServerSockets(const QByteArray& displayName) {
@@ -111,15 +179,12 @@ bool ConnectionToDisplayServerClosed(const DisplayServerSockets& server, int des
     if (server.localCount == 0 && server.tcpPort == 0) {
         return false;
     }
+    if (const std::optional<bool> closed = ClosedAmongListedDescriptors(server)) {
+        return *closed;
+    }
+    // Without /proc, every descriptor number the process may have.
     for (int descriptor = 0; descriptor < descriptorLimit; ++descriptor) {
-        sockaddr_storage peer{};
-        socklen_t length = sizeof peer;
-        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
-            !LeadsToServer(server, peer, length)) {
-            continue;
-        }
-        pollfd state{descriptor, POLLRDHUP, 0};
-        if (::poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+        if (ClosedByServer(server, descriptor)) {
             return true;
         }
     }

@@ -23,9 +23,10 @@ DisplayServerSockets X11DisplayServerSockets(const QByteArray& displayName);
 DisplayServerSockets WaylandDisplayServerSockets(const QByteArray& waylandDisplay,
                                                  const QByteArray& runtimeDir);
 
-// Whether one of the process's sockets (descriptors below `descriptorLimit`) is connected to
-// the display server and was closed from the server's side: the server ended, or it closed this
-// client's connection (xkill). Only async-signal-safe calls: it may be asked in a signal handler.
+// Whether one of the process's sockets (those /proc/self/fd lists, or without it every
+// descriptor below `descriptorLimit`) is connected to the display server and was closed from the
+// server's side: the server ended, or it closed this client's connection (xkill). Only
+// async-signal-safe calls: it may be asked in a signal handler.
 bool ConnectionToDisplayServerClosed(const DisplayServerSockets& server, int descriptorLimit);
 
 // The bound of the process's descriptor numbers, for the above.
