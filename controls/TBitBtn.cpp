@@ -41,6 +41,10 @@ void TBitBtn::SetCaption(const QString& caption) {
 
 void TBitBtn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!painter.isActive()) {
+        // No surface to paint on (the window's image could not be had): the frame is skipped.
+        return;
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();

@@ -24,6 +24,10 @@ void TLabel::SetFocusControl(QWidget* control) {
 
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!painter.isActive()) {
+        // No surface to paint on (the window's image could not be had): the frame is skipped.
+        return;
+    }
     // Transparent: the parent's background shows through; the text starts at the top left.
     style()->drawItemText(&painter, rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
                           palette(), isEnabled(), caption_, QPalette::WindowText);

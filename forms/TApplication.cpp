@@ -58,6 +58,9 @@ void TApplication::Initialize() {
     // Answered while the window is built.
     taskbarNames_->RequestAtoms();
     QApplication::setQuitOnLastWindowClosed(true);
+    // The window's layout is stored, left to right, whatever the desktop's language: set before
+    // the toolkit's translations, whose right-to-left languages would turn it otherwise.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     InstallToolkitTranslations();
     // Read without the image format plugins: loading them would cost the start more than
     // the icon itself.
@@ -94,14 +97,16 @@ void TApplication::ApplyTitleToMainForm() {
 
 void TApplication::Run() {
     if (mainForm_ && !platform::TerminationRequested()) {
-        platform::QuitOnTerminationSignals();
         // The window exists before it is shown, so that the window manager reads its
         // names once, when it maps the window, and is not told of new ones while it does.
         mainForm_->winId();
         ApplyTitleToMainForm();
         mainForm_->show();
         platform::BeginLoopOnDisplay();
+        // Until here a termination signal ends the process at once; from here the loop ends.
+        platform::QuitOnTerminationSignals();
         QApplication::exec();
+        platform::EndOnTerminationSignals();
         platform::EndLoopOnDisplay();
     }
     delete mainForm_;

@@ -2,6 +2,7 @@
 // formatted text is well formed and reads back to the same text; and checks that the one
 // conversion entry gives what the raising operations give, its messages quoting every byte.
 
+#include "ReplayTokens.h"
 #include "conversion/ConversionErrors.h"
 #include "conversion/ConvertText.h"
 #include "conversion/NarrowToDouble.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,11 @@ void CheckConversion(const std::string& text, char separator, Direction directio
 }
 
 } // namespace
+
+std::vector<std::string> ReplayTokens() {
+    return {"0", "1", "5",   "9",   "7",    "00000", "99999", ".",  ",",  "E", "e",           "+",
+            "-", " ", "499", "500", "4999", "4932",  "4951",  "\t", "\r", "x", "\xE2\x80\xA2"};
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,6 +1,8 @@
 // Runs a libFuzzer target without libFuzzer: first on the files named on the command line,
-// then on seeded random texts made of number-text tokens. Lets every test run (and the
-// sanitizer build) exercise the fuzz target's checks without clang.
+// then on seeded random texts made of the target's tokens (ReplayTokens). Lets every test run (and
+// the sanitizer build) exercise the fuzz target's checks without clang.
+
+#include "ReplayTokens.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,9 +21,7 @@ void Run(const std::string& input) {
 }
 
 std::string RandomText(std::mt19937_64& random) {
-    static const std::vector<std::string> tokens = {
-        "0", "1", "5",   "9",   "7",    "00000", "99999", ".",  ",",  "E", "e",           "+",
-        "-", " ", "499", "500", "4999", "4932",  "4951",  "\t", "\r", "x", "\xE2\x80\xA2"};
+    static const std::vector<std::string> tokens = ReplayTokens();
     std::string text;
     const int count = static_cast<int>(random() % 24);
     for (int i = 0; i < count; ++i) {

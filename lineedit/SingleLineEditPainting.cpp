@@ -56,6 +56,10 @@ void SingleLineEdit::resizeEvent(QResizeEvent* event) {
 
 void SingleLineEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!painter.isActive()) {
+        // No surface to paint on (the window's image could not be had): the frame is skipped.
+        return;
+    }
     const QPalette palette = this->palette();
     QStyleOptionFrame panel;
     initStyleOption(&panel);

@@ -1,5 +1,7 @@
 #include "DisplayConnection.h"
 
+#include "DisplayServerSockets.h"
+#include "ProcessHandlers.h"
 #include "X11ServerGoneGuard.h"
 
 #include <QByteArray>
@@ -108,18 +110,24 @@ struct HeldMessage {
 };
 std::mutex heldMutex;
 QList<HeldMessage> held;
-QtMessageHandler previousHandler = nullptr;
+// The message handler that was in place before the display was watched: the toolkit's own
+// output, or a test's. Held messages and those passed on while watching go there, and it is put
+// back when the watch ends.
+QtMessageHandler toolkitMessageHandler = nullptr;
 
 [[noreturn]] void DisplayLost();
 bool IsConnectionBrokeNotice(const QString& text);
-bool ToolkitLostItsX11Display();
+bool DisplayConnectionClosed();
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        if (DisplayConnectionClosed()) {
+            DisplayLost();
+        }
         NoUsableDisplay();
     }
     if (type != QtDebugMsg && type != QtInfoMsg &&
-        (IsConnectionBrokeNotice(text) || ToolkitLostItsX11Display())) {
+        (IsConnectionBrokeNotice(text) || DisplayConnectionClosed())) {
         DisplayLost();
     }
     const std::lock_guard lock(heldMutex);
@@ -134,9 +142,9 @@ void DropHeldMessages() {
 void PassOnHeldMessages() {
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {
-        if (previousHandler != nullptr) {
+        if (toolkitMessageHandler != nullptr) {
             const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-            previousHandler(message.type, context, message.text);
+            toolkitMessageHandler(message.type, context, message.text);
         } else {
             std::fprintf(stderr, "%s\n", qPrintable(message.text));
         }
@@ -148,9 +156,7 @@ void PassOnHeldMessages() {
 std::atomic<bool> watching{false};
 // The X11 connection of the toolkit once it has started, to ask whether it broke.
 std::atomic<xcb_connection_t*> x11Connection{nullptr};
-// The X library's I/O error handler as it was before the display was watched, or the
-// toolkit's, which replaces it when it opens its display.
-XIOErrorHandler previousIOErrorHandler = nullptr;
+using process_handlers::xlibIOErrorHandlerBefore;
 
 QByteArray DisplayLostLine(bool wayland) {
     return "lost the connection to the " + DisplayNamed(wayland) +
@@ -184,24 +190,22 @@ bool IsConnectionBrokeNotice(const QString& text) {
 
 // While the display is watched, the toolkit's notice that the connection broke ends the
 // program at once, with the program's one line in its place. Every other message is passed on.
-QtMessageHandler watchPreviousHandler = nullptr;
-
 void PassOnWhileWatching(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg && IsConnectionBrokeNotice(text)) {
         DisplayLost();
     }
-    if (watchPreviousHandler != nullptr) {
-        watchPreviousHandler(type, context, text);
+    if (toolkitMessageHandler != nullptr) {
+        toolkitMessageHandler(type, context, text);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
 }
 
-// The toolkit ends the process itself (exit) when its connection to the display breaks, and
-// nothing else calls exit while the display is watched: the program's own ways out return
-// from main.
+// The toolkit ends the process itself (exit) when its connection to the display breaks: an exit
+// while the display is watched and its connection is closed says it the program's way. Any other
+// exit goes on as it is.
 void OnExit() {
-    if (watching.load()) {
+    if (watching.load() && DisplayConnectionClosed()) {
         DisplayLost();
     }
 }
@@ -212,22 +216,20 @@ int OnXlibConnectionLost(Display*) {
     DisplayLost();
 }
 
-// While the toolkit starts, its connection is not yet to be had. It has opened an X display
-// once it has set an I/O error handler of its own in place of the program's (which it does
-// right after it opened it), and that display is lost when its server no longer takes a
-// connection. The toolkit's handler writes a line and hands over to the X library's, which
-// writes its own and ends the process: a message of the toolkit from there is the moment to
-// say it the program's way first.
-bool ToolkitLostItsX11Display() {
-    const XIOErrorHandler current = XSetIOErrorHandler(OnXlibConnectionLost);
-    XSetIOErrorHandler(current);
-    if (current == OnXlibConnectionLost) {
-        return false;
+// The sockets the display server listens on, for the display being opened.
+DisplayServerSockets displayServer;
+int descriptorLimit = 0;
+
+// Whether the connection to the display is closed, by the connection's own state: the toolkit's
+// X11 connection once it is to be had, and before that (while the toolkit starts, or on Wayland)
+// the program's socket to the display server, closed from the server's side.
+bool DisplayConnectionClosed() {
+    if (xcb_connection_t* connection = x11Connection.load()) {
+        if (xcb_connection_has_error(connection) != 0) {
+            return true;
+        }
     }
-    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(probe) == 0;
-    xcb_disconnect(probe);
-    return !answers;
+    return ConnectionToDisplayServerClosed(displayServer, descriptorLimit);
 }
 
 } // namespace
@@ -238,16 +240,22 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
     (void)registered;
     // The X library's handler is the same for every connection, so it can be set before the
     // toolkit opens its own.
-    previousIOErrorHandler = XSetIOErrorHandler(OnXlibConnectionLost);
+    xlibIOErrorHandlerBefore = XSetIOErrorHandler(OnXlibConnectionLost);
     watching.store(true);
 
-    previousHandler = qInstallMessageHandler(HoldMessage);
+    const bool mayBeX11 = !IsWaylandPlatform(RequestedPlatform()) &&
+                          (!RequestedPlatform().isEmpty() || !Environment("DISPLAY").isEmpty());
+    displayServer = mayBeX11 ? X11DisplayServerSockets(Environment("DISPLAY"))
+                             : WaylandDisplayServerSockets(Environment("WAYLAND_DISPLAY"),
+                                                           Environment("XDG_RUNTIME_DIR"));
+    descriptorLimit = DescriptorLimit();
+
+    toolkitMessageHandler = qInstallMessageHandler(HoldMessage);
     std::unique_ptr<QGuiApplication> application;
     {
-        const bool mayBeX11 = !IsWaylandPlatform(RequestedPlatform());
         std::optional<X11ServerGoneGuard> guard;
         if (mayBeX11) {
-            guard.emplace("quindrel: " + DisplayLostLine(false),
+            guard.emplace(displayServer, "quindrel: " + DisplayLostLine(false),
                           ExitCode(ExitStatus::kDisplayLost));
         }
         application = start();
@@ -258,10 +266,9 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
         // library's; it is put back when the watch ends.
         const XIOErrorHandler toolkits = XSetIOErrorHandler(OnXlibConnectionLost);
         if (toolkits != OnXlibConnectionLost) {
-            previousIOErrorHandler = toolkits;
+            xlibIOErrorHandlerBefore = toolkits;
         }
     }
-    watchPreviousHandler = previousHandler;
 
     // A platform may start without a screen (the Linux framebuffer where there is none): the
     // first window would end the process.
@@ -299,9 +306,9 @@ void EndLoopOnDisplay() {
     if (!watching.exchange(false)) {
         return;
     }
-    XSetIOErrorHandler(previousIOErrorHandler);
+    XSetIOErrorHandler(xlibIOErrorHandlerBefore);
     x11Connection.store(nullptr);
-    qInstallMessageHandler(watchPreviousHandler);
+    qInstallMessageHandler(toolkitMessageHandler);
     // Those of a start that ended before the loop.
     PassOnHeldMessages();
 }

@@ -2,31 +2,46 @@
 
 #include <QByteArray>
 #include <chrono>
-#include <thread>
+#include <memory>
 
 namespace platform {
 
 // How long the program waits for the session bus to answer before it starts without it.
 inline constexpr std::chrono::milliseconds kSessionBusBound{1000};
 
-// Whether the session bus at a D-Bus address answers a client within the bound: it accepts the
-// connection, authenticates it and replies to its first call (Hello). Only a bus that takes the
-// connection and then says nothing in time counts as not answering; an address that cannot be
-// reached at all (nothing listening, no such socket) fails at once for every client too, and
-// one of a kind the program does not try itself (tcp, autolaunch, ...) is taken as answering.
-bool SessionBusAnswers(const QByteArray& address, std::chrono::milliseconds bound);
+// What the D-Bus library found at a session bus address.
+enum class SessionBusVerdict {
+    kAnswers,     // it connected, authenticated and had its Hello answered
+    kUnreachable, // no connection could be made at all: every client fails at once there too
+    kSetAside,    // a connection was made, and then no bus answered it in time, or at all
+};
+
+// Asks the session bus at a D-Bus address (any the D-Bus library accepts: a list, unix:, tcp:,
+// unixexec:, ...) through the D-Bus library itself, on a private connection and a thread of its
+// own. AskSessionBus starts the question; Verdict waits for its answer until `deadline` (one
+// for connecting, authenticating and the Hello call together) and, when there is none by then,
+// gives kSetAside: the thread is abandoned, never waited for, and ends with the process.
+class SessionBusQuestion {
+public:
+    explicit SessionBusQuestion(const QByteArray& address);
+    SessionBusVerdict Verdict(std::chrono::steady_clock::time_point deadline);
+
+private:
+    struct Answer;
+    std::shared_ptr<Answer> answer_;
+};
 
 // Whether the session bus the toolkit would use (DBUS_SESSION_BUS_ADDRESS, or the user's bus in
-// XDG_RUNTIME_DIR) answers within kSessionBusBound, asked on a thread of its own from the
-// moment the check is made, so that the toolkit starts meanwhile. The toolkit connects to the
-// bus for accessibility (AT-SPI) without a bound of its own while the window is being built,
-// so a wedged bus would keep the window from opening: before that, Finish waits for the answer
-// and, when the bus did not answer, leaves it aside (the program then starts without it,
-// saying so in one line on standard error; accessibility tools cannot reach the window).
+// XDG_RUNTIME_DIR) answers within kSessionBusBound from the moment the check is made. The
+// toolkit, its desktop themes (GNOME, KDE, GTK) and the accessibility bridge connect to the bus
+// while the application object is made, each with waits of their own: Finish, called before
+// the application object is made, waits for the verdict and, when the bus was set aside, points
+// DBUS_SESSION_BUS_ADDRESS at an address where every client fails at once (the program then
+// starts without it, saying so in one line on standard error; accessibility tools cannot reach
+// the window).
 class SessionBusCheck {
 public:
-    SessionBusCheck();  // reads the address and starts asking
-    ~SessionBusCheck(); // waits for the answer, if Finish did not
+    SessionBusCheck(); // reads the address and starts asking
     SessionBusCheck(const SessionBusCheck&) = delete;
     SessionBusCheck& operator=(const SessionBusCheck&) = delete;
 
@@ -34,8 +49,12 @@ public:
 
 private:
     QByteArray address_;
-    bool answers_ = true;
-    std::thread asking_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::unique_ptr<SessionBusQuestion> question_;
 };
+
+// The address the session bus is set aside with: one that no client can connect to, and for
+// which no client starts a bus of its own.
+inline constexpr char kNoSessionBus[] = "unix:path=/dev/null";
 
 } // namespace platform

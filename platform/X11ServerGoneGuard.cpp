@@ -1,86 +1,59 @@
 #include "X11ServerGoneGuard.h"
 
-#include <QByteArrayList>
+#include "ProcessHandlers.h"
+
 #include <algorithm>
-#include <array>
 #include <csignal>
-#include <cstddef>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-// Everything the handler needs, made before: it may only do async-signal-safe work.
-sockaddr_un serverSocket{};
-std::array<char, 512> lineToWrite{};
-size_t lineLength = 0;
-int exitStatus = 0;
-struct sigaction previousAction = {};
+using process_handlers::crashGuard;
 
-bool ServerTakesConnections() {
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0) {
-        return true;
-    }
-    const bool takes = ::connect(probe, reinterpret_cast<const sockaddr*>(&serverSocket),
-                                 sizeof serverSocket) == 0;
-    ::close(probe);
-    return takes;
-}
-
-void OnCrash(int signal) {
-    if (!ServerTakesConnections()) {
+// Only async-signal-safe work here.
+void OnCrash(int signal, siginfo_t* info, void*) {
+    // SI_USER, SI_QUEUE, SI_TKILL and the like are zero or below: sent, not raised by a fault.
+    const bool raisedByFault = info != nullptr && info->si_code > 0;
+    if (raisedByFault &&
+        ConnectionToDisplayServerClosed(crashGuard.server, crashGuard.descriptorLimit)) {
         [[maybe_unused]] const ssize_t written =
-            ::write(STDERR_FILENO, lineToWrite.data(), lineLength);
-        ::_exit(exitStatus);
+            ::write(STDERR_FILENO, crashGuard.line.data(), crashGuard.lineLength);
+        ::_exit(crashGuard.status);
     }
-    // Not the server: the crash goes on as one, from the same instruction.
-    ::sigaction(signal, &previousAction, nullptr);
-}
-
-// The socket of a local X display (":1", ":1.0", "unix:1"), or false.
-bool LocalServerSocket(QByteArray display) {
-    if (display.startsWith("unix:")) {
-        display.remove(0, 4);
+    ::sigaction(signal, &crashGuard.previousAction, nullptr);
+    if (!raisedByFault) {
+        // A sent signal is not raised again by returning: it ends the process as it would have.
+        ::raise(signal);
     }
-    if (!display.startsWith(':')) {
-        return false;
-    }
-    const QByteArray number = display.mid(1).split('.').value(0);
-    if (number.isEmpty() ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return false;
-    }
-    const QByteArray path = "/tmp/.X11-unix/X" + number;
-    serverSocket = {};
-    serverSocket.sun_family = AF_UNIX;
-    std::copy(path.begin(), path.end(), serverSocket.sun_path);
-    return true;
+    // A fault: the crash goes on as one, from the same instruction.
 }
 
 } // namespace
 
-X11ServerGoneGuard::X11ServerGoneGuard(const QByteArray& line, int status) {
-    if (!LocalServerSocket(qgetenv("DISPLAY")) ||
-        line.size() + 2 > static_cast<qsizetype>(lineToWrite.size())) {
+X11ServerGoneGuard::X11ServerGoneGuard(const DisplayServerSockets& server, const QByteArray& line,
+                                       int status) {
+    if ((server.localCount == 0 && server.tcpPort == 0) ||
+        line.size() + 1 > static_cast<qsizetype>(crashGuard.line.size())) {
         return;
     }
     const QByteArray withEnd = line + '\n';
-    std::copy(withEnd.begin(), withEnd.end(), lineToWrite.begin());
-    lineLength = static_cast<size_t>(withEnd.size());
-    exitStatus = status;
+    std::copy(withEnd.begin(), withEnd.end(), crashGuard.line.begin());
+    crashGuard.lineLength = static_cast<size_t>(withEnd.size());
+    crashGuard.status = status;
+    crashGuard.server = server;
+    crashGuard.descriptorLimit = DescriptorLimit();
     struct sigaction action = {};
-    action.sa_handler = OnCrash;
+    action.sa_sigaction = OnCrash;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
-    armed_ = ::sigaction(SIGSEGV, &action, &previousAction) == 0;
+    armed_ = ::sigaction(SIGSEGV, &action, &crashGuard.previousAction) == 0;
 }
 
 X11ServerGoneGuard::~X11ServerGoneGuard() {
     if (armed_) {
-        ::sigaction(SIGSEGV, &previousAction, nullptr);
+        ::sigaction(SIGSEGV, &crashGuard.previousAction, nullptr);
     }
 }
 

@@ -60,6 +60,11 @@ void TFlatGroupBox::paintEvent(QPaintEvent*) {
         return;
     }
     QImage image(w, h, QImage::Format_RGB32);
+    QPainter window(this);
+    if (image.isNull() || !window.isActive()) {
+        // No memory for the picture, or no surface to paint on: the frame is skipped.
+        return;
+    }
     {
         QPainter p(&image);
         p.setFont(font());
@@ -91,7 +96,7 @@ void TFlatGroupBox::paintEvent(QPaintEvent*) {
             p.drawText(captionRect, flags, caption_);
         }
     }
-    QPainter(this).drawImage(0, 0, image);
+    window.drawImage(0, 0, image);
 }
 
 } // namespace styling

@@ -78,6 +78,10 @@ void TFlatHintWindow::AttachToWindowAt(QPoint pointer) {
 
 void TFlatHintWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!p.isActive()) {
+        // No surface to paint on (the window's image could not be had): the frame is skipped.
+        return;
+    }
     const int w = width();
     const int h = height();
     const bool stripLeft = placement_.StripOnLeft();

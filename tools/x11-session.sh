@@ -6,7 +6,9 @@
 #                           Returns non-zero with a one-line reason on stderr when either fails.
 #                           Screen: $X11_SESSION_SCREEN (default 1024x768x24), 96 dpi.
 #                           Exports XDG_RUNTIME_DIR (DIR/runtime) when it is not set.
-#                           Set X11_SESSION_WM=none for a bare server without window manager.
+#                           Set X11_SESSION_WM=none for a bare server without window manager,
+#                           X11_SESSION_TCP=yes for a server that also listens on TCP
+#                           (localhost:N).
 #   x11_session_track PID   Ends PID as well when the session ends (e.g. the program under test).
 #   x11_session_untrack PID Forgets PID again, once the caller has reaped it itself (wait).
 #   x11_session_stop        Ends everything started or tracked, newest first, by process id.
@@ -80,8 +82,10 @@ x11_session_start() { # DIR
     X11_SESSION_FIFO=$dir/displayfd
     rm -f "$X11_SESSION_FIFO"
     mkfifo "$X11_SESSION_FIFO" || { echo "x11-session: cannot make $X11_SESSION_FIFO" >&2; return 1; }
+    local listen=(-nolisten tcp)
+    [[ ${X11_SESSION_TCP:-no} == yes ]] && listen=(-listen tcp)
     Xvfb -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" -dpi 96 \
-        -nolisten tcp 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
+        "${listen[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
     x11_session_track $!
     # One line when the server is ready; end of file when it ended before that.
     read -r -t 120 display <"$X11_SESSION_FIFO" || true

@@ -10,16 +10,19 @@
 // The application object lives here, and the toolkit with it: every way out of the start
 // returns through here, so the toolkit is torn down before main returns.
 int main() {
-    platform::CatchTerminationSignals();
+    if (!platform::CatchTerminationSignals()) {
+        return platform::ExitCode(platform::ExitStatus::kCannotStart);
+    }
     platform::SessionBusCheck sessionBus;
     platform::PrepareDesktopSession(QStringLiteral("com.kalvostra.quindrel"));
+    // The toolkit and its desktop themes reach the session bus as the application object is
+    // made: by then the bus has answered, or it is set aside.
+    sessionBus.Finish();
     try {
         forms::TApplication application;
         application.Initialize();
         styling::ApplyClassicLook();
         controls::RegisterStandardClasses(application.Classes());
-        // The window reaches the session bus as it is built.
-        sessionBus.Finish();
         application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
         application.CreateForm(mainwindow::Form1);
         application.Run();

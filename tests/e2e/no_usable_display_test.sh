@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a usable display the program does not start: exit status 1 and one line of its own on
 # standard error that names the display it tried and what to do; never an abort, a crash or a
-# core file. Cases: no display set, a display where no server answers, an unknown display
+# core file. Cases: no display set, a display where no server answers (also one named by a number
+# of 10000 digits, which no X client can read), an unknown display
 # platform, the Linux framebuffer platform without a framebuffer (it starts with no screen),
 # and a screen of 8 bits per pixel (which the toolkit cannot paint on).
 # Usage: no_usable_display_test.sh PROGRAM OUTPUT_DIR
@@ -24,6 +25,7 @@ eight_bit=$DISPLAY
 cases=(
     "no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|quindrel: cannot open its window: no display is set|DISPLAY"
     "no server on the display|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=:$dead|quindrel: cannot open its window: no display server answers|\":$dead\""
+    "a display number of 10000 digits|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY=:$(printf '9%.0s' {1..10000})|quindrel: cannot open its window: no display server answers|(DISPLAY)"
     "unknown platform|DISPLAY=$eight_bit QT_QPA_PLATFORM=no-such-platform|quindrel: cannot open its window: the display platform|\"no-such-platform\""
     "framebuffer platform without a framebuffer|DISPLAY=$eight_bit QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-framebuffer|quindrel: cannot open its window: the display platform|\"linuxfb:fb=/dev/no-such-framebuffer\""
     "8 bits per pixel|DISPLAY=$eight_bit QT_QPA_PLATFORM=xcb|quindrel: cannot draw its window|\"$eight_bit\""

@@ -1,13 +1,18 @@
-// The session bus probe against buses that answer, fail at once, or take the connection and
-// then say nothing: only the last kind counts as not answering.
+// The session bus question, asked through the D-Bus library, against buses that answer, fail at
+// once, or take the connection and then fail their clients in the ways a broken bus does: only
+// a real bus answers, only an address with nothing behind it is unreachable, and no verdict
+// waits longer than its deadline.
 #include "platform/SessionBus.h"
 
 #include <QByteArray>
+#include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -17,13 +22,16 @@
 
 namespace {
 
-enum class Bus { kSilent, kAuthenticatesOnly, kAnswers, kClosesAtOnce, kNone };
+using platform::SessionBusVerdict;
+using Clock = std::chrono::steady_clock;
+
+enum class Bus { kSilent, kAuthenticatesOnly, kOneByteOfTheHelloReply, kStreams, kClosesAtOnce };
+enum class Transport { kPath, kAbstract, kTcp, kPathAfterAMissingOne };
 
 struct BusCase {
     const char* name;
     Bus bus;
-    bool abstract;
-    bool answers;
+    Transport transport;
 };
 
 void PrintTo(const BusCase& c, std::ostream* os) {
@@ -43,94 +51,136 @@ bool ReadUntil(int client, const std::string& until, std::string& received) {
     return true;
 }
 
-// A bus on a socket of its own that serves one client the way it is told to.
+// A bus on a socket of its own that serves its clients the way it is told to, until it ends.
 class FakeBus {
 public:
-    FakeBus(Bus bus, bool abstract) {
+    FakeBus(Bus bus, Transport transport) {
         char folder[] = "/tmp/session-bus-test-XXXXXX";
         folder_ = ::mkdtemp(folder);
-        const std::string path = folder_ + "/bus";
-        address_ = (abstract ? "unix:abstract=" : "unix:path=") + QByteArray::fromStdString(path) +
-                   ",guid=0123456789abcdef0123456789abcdef";
-        if (bus == Bus::kNone) {
-            return;
+        if (transport == Transport::kTcp) {
+            listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+            socklen_t length = sizeof local;
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&local), &length);
+            address_ = "tcp:host=127.0.0.1,port=" + QByteArray::number(ntohs(local.sin_port));
+        } else {
+            const bool abstract = transport == Transport::kAbstract;
+            const std::string path = folder_ + "/bus";
+            address_ =
+                (abstract ? "unix:abstract=" : "unix:path=") + QByteArray::fromStdString(path);
+            if (transport == Transport::kPathAfterAMissingOne) {
+                address_ = "unix:path=" + QByteArray::fromStdString(folder_) + "/none;" + address_;
+            }
+            listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un socket{};
+            socket.sun_family = AF_UNIX;
+            path.copy(socket.sun_path + (abstract ? 1 : 0), path.size());
+            const auto length =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+            EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&socket), length), 0);
         }
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un socket{};
-        socket.sun_family = AF_UNIX;
-        path.copy(socket.sun_path + (abstract ? 1 : 0), path.size());
-        const auto length =
-            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
-        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&socket), length), 0);
         EXPECT_EQ(::listen(listener_, 4), 0);
         server_ = std::thread([this, bus] { Serve(bus); });
     }
     ~FakeBus() {
-        if (server_.joinable()) {
-            server_.join();
+        ending_ = true;
+        ::shutdown(listener_, SHUT_RDWR);
+        if (client_ >= 0) {
+            ::shutdown(client_, SHUT_RDWR);
         }
-        if (listener_ >= 0) {
-            ::close(listener_);
-        }
+        server_.join();
+        ::close(listener_);
         std::filesystem::remove_all(folder_);
     }
     const QByteArray& Address() const { return address_; }
 
 private:
     void Serve(Bus bus) {
-        const int client = ::accept(listener_, nullptr, nullptr);
-        if (client < 0) {
+        client_ = ::accept(listener_, nullptr, nullptr);
+        if (client_ < 0) {
             return;
         }
         std::string received;
-        if (bus != Bus::kClosesAtOnce) {
-            if (bus != Bus::kSilent && ReadUntil(client, "\r\n", received)) {
+        switch (bus) {
+        case Bus::kClosesAtOnce:
+            break;
+        case Bus::kStreams:
+            // Bytes, and never the end of a line.
+            while (!ending_ && ::send(client_, "xxxxxxxxxxxxxxxx", 16, MSG_NOSIGNAL) > 0) {
+            }
+            break;
+        case Bus::kAuthenticatesOnly:
+        case Bus::kOneByteOfTheHelloReply:
+            if (ReadUntil(client_, "AUTH", received) && ReadUntil(client_, "\r\n", received)) {
                 const std::string ok = "OK 0123456789abcdef0123456789abcdef\r\n";
-                ::send(client, ok.data(), ok.size(), MSG_NOSIGNAL);
-                if (bus == Bus::kAnswers && ReadUntil(client, "Hello", received)) {
-                    ::send(client, "l", 1, MSG_NOSIGNAL);
+                ::send(client_, ok.data(), ok.size(), MSG_NOSIGNAL);
+                if (bus == Bus::kOneByteOfTheHelloReply && ReadUntil(client_, "Hello", received)) {
+                    ::send(client_, "l", 1, MSG_NOSIGNAL);
                 }
             }
+            [[fallthrough]];
+        case Bus::kSilent:
             // Until the client has gone.
-            ReadUntil(client, std::string(1, '\xff') + "never", received);
+            ReadUntil(client_, std::string(1, '\xff') + "never", received);
+            break;
         }
-        ::close(client);
+        ::close(client_);
     }
     std::string folder_;
     QByteArray address_;
     int listener_ = -1;
+    std::atomic<int> client_{-1};
+    std::atomic<bool> ending_{false};
     std::thread server_;
 };
 
 class SessionBusTest : public testing::TestWithParam<BusCase> {};
 
-TEST_P(SessionBusTest, AnswersUnlessItTakesTheConnectionAndSaysNothing) {
+// One deadline for everything; the D-Bus library's own wait for a reply is 25 s.
+TEST_P(SessionBusTest, IsSetAsideByTheDeadline) {
     const BusCase& c = GetParam();
-    const FakeBus bus(c.bus, c.abstract);
-    EXPECT_EQ(platform::SessionBusAnswers(bus.Address(), std::chrono::milliseconds(300)),
-              c.answers);
+    const FakeBus bus(c.bus, c.transport);
+    platform::SessionBusQuestion question(bus.Address());
+    const auto deadline = Clock::now() + std::chrono::milliseconds(300);
+    EXPECT_EQ(question.Verdict(deadline), SessionBusVerdict::kSetAside);
+    EXPECT_LT(Clock::now(), deadline + std::chrono::seconds(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buses, SessionBusTest,
-    testing::Values(BusCase{"silent", Bus::kSilent, false, false},
-                    BusCase{"silent_on_an_abstract_socket", Bus::kSilent, true, false},
-                    BusCase{"authenticates_and_never_replies", Bus::kAuthenticatesOnly, false,
-                            false},
-                    BusCase{"answers_hello", Bus::kAnswers, false, true},
-                    BusCase{"answers_hello_on_an_abstract_socket", Bus::kAnswers, true, true},
-                    BusCase{"closes_the_connection_at_once", Bus::kClosesAtOnce, false, true},
-                    BusCase{"nothing_listens", Bus::kNone, false, true}),
+    testing::Values(BusCase{"silent", Bus::kSilent, Transport::kPath},
+                    BusCase{"silent_on_an_abstract_socket", Bus::kSilent, Transport::kAbstract},
+                    BusCase{"silent_on_tcp", Bus::kSilent, Transport::kTcp},
+                    BusCase{"silent_after_a_missing_address_in_the_list", Bus::kSilent,
+                            Transport::kPathAfterAMissingOne},
+                    BusCase{"authenticates_and_never_replies", Bus::kAuthenticatesOnly,
+                            Transport::kPath},
+                    BusCase{"sends_one_byte_of_the_hello_reply", Bus::kOneByteOfTheHelloReply,
+                            Transport::kPath},
+                    BusCase{"streams_bytes_without_a_line_end", Bus::kStreams, Transport::kPath},
+                    BusCase{"closes_the_connection_at_once", Bus::kClosesAtOnce, Transport::kPath}),
     [](const testing::TestParamInfo<BusCase>& info) { return std::string(info.param.name); });
 
-// Kinds of address the program does not try itself are left to the toolkit as they are.
-TEST(SessionBus, AnAddressOfAnotherKindCountsAsAnswering) {
-    EXPECT_TRUE(
-        platform::SessionBusAnswers("tcp:host=192.0.2.1,port=1", std::chrono::milliseconds(300)));
-    EXPECT_TRUE(platform::SessionBusAnswers("autolaunch:", std::chrono::milliseconds(300)));
+// Nothing behind the address: every client fails there at once, so it is left as it is.
+TEST(SessionBus, AnAddressWithNothingBehindItIsUnreachable) {
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    EXPECT_EQ(platform::SessionBusQuestion("unix:path=/nonexistent/bus").Verdict(deadline),
+              SessionBusVerdict::kUnreachable);
+    EXPECT_EQ(platform::SessionBusQuestion(platform::kNoSessionBus).Verdict(deadline),
+              SessionBusVerdict::kUnreachable);
 }
 
-// A real bus (dbus-daemon) answers the probe's hello.
+// A program that the address starts (unixexec) and that says nothing a bus says.
+TEST(SessionBus, AProgramThatIsNoBusIsSetAside) {
+    platform::SessionBusQuestion question("unixexec:path=/bin/cat");
+    EXPECT_EQ(question.Verdict(Clock::now() + std::chrono::milliseconds(300)),
+              SessionBusVerdict::kSetAside);
+}
+
+// A real bus (dbus-daemon) answers.
 TEST(SessionBus, ARealBusAnswers) {
     char folder[] = "/tmp/session-bus-test-XXXXXX";
     const std::string path = std::string(::mkdtemp(folder)) + "/bus";
@@ -150,8 +200,9 @@ TEST(SessionBus, ARealBusAnswers) {
         }
     }
     EXPECT_TRUE(listening);
-    EXPECT_TRUE(platform::SessionBusAnswers("unix:path=" + QByteArray::fromStdString(path),
-                                            std::chrono::milliseconds(5000)));
+    platform::SessionBusQuestion question("unix:path=" + QByteArray::fromStdString(path));
+    EXPECT_EQ(question.Verdict(Clock::now() + std::chrono::seconds(30)),
+              SessionBusVerdict::kAnswers);
     ::kill(daemon, SIGTERM);
     ::waitpid(daemon, nullptr, 0);
     std::filesystem::remove_all(folder);

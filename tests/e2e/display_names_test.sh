@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The program opens its window on every form of display name the X library reads: a number with
+# 200 leading zeros, the "unix/" protocol, the "unix" host, a screen number, a plus sign. Each
+# window then ends on SIGTERM with status 0 and nothing on standard error.
+# Usage: display_names_test.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+program=$1
+top=$2
+mkdir -p "$top"
+WORKDIR=$top
+source "$(dirname "$0")/x11-session.sh"
+ulimit -c unlimited
+start_x11_session || exit 1
+number=${DISPLAY#:}
+number=${number%%.*}
+
+shows_window() {
+    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
+}
+# name | DISPLAY
+cases=(
+    "200 zeros before the number|:$(printf '0%.0s' {1..200})$number"
+    "the unix protocol|unix/:$number"
+    "the unix host|unix:$number"
+    "a screen number|:$number.0"
+    "a plus sign|:+$number"
+)
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name display <<<"$entry"
+    dir=$top/${name// /-}
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    (cd "$dir" && DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
+        exec "$program") >"$dir/stdout.log" 2>"$dir/stderr.log" &
+    pid=$!
+    x11_session_track "$pid"
+    wait_until 30 shows_window
+    expect "$name: the window opens" "$?" 0
+    kill -TERM "$pid" 2>/dev/null
+    await_program_end 30
+    expect "$name: exit status" "$status" 0
+    expect "$name: nothing on standard error" "$(cat "$dir/stderr.log")" ""
+    expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+done
+exit $((failures > 0))

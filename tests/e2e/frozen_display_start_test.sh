@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A termination signal (SIGTERM, SIGINT, SIGHUP) ends the program with status 0 and nothing on
+# standard error while its start waits for an X server that has stopped answering (the server
+# is frozen with SIGSTOP before the program starts, so the program's connection waits for the
+# server's first answer): the signal does not wait for the message loop, which never comes.
+# Usage: frozen_display_start_test.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+program=$1
+top=$2
+mkdir -p "$top"
+WORKDIR=$top
+source "$(dirname "$0")/x11-session.sh"
+ulimit -c unlimited
+X11_SESSION_WM=none start_x11_session || exit 1
+server=${X11_SESSION_PIDS[0]}
+thaw() { kill -CONT "$server" 2>/dev/null; x11_session_stop; }
+trap thaw EXIT
+
+# The program's sockets: the two ends of its termination signal socket, then its connection.
+sockets() {
+    local descriptor count=0
+    for descriptor in /proc/"$pid"/fd/*; do
+        [[ -S $descriptor ]] && count=$((count + 1))
+    done
+    echo "$count"
+}
+connected() { (($(sockets) >= 3)); }
+ended() { x11_session_gone "$pid"; }
+
+for signal in TERM INT HUP; do
+    dir=$top/$signal
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    kill -STOP "$server"
+    (cd "$dir" && QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
+        exec "$program") >"$dir/stdout.log" 2>"$dir/stderr.log" &
+    pid=$!
+    x11_session_track "$pid"
+    wait_until 30 connected || echo "note: SIG$signal: the program did not connect"
+    kill "-$signal" "$pid"
+    wait_until 5 ended
+    expect "SIG$signal while the server is frozen: the program ends" "$?" 0
+    await_program_end 1
+    kill -CONT "$server"
+    expect "SIG$signal while the server is frozen: exit status" "$status" 0
+    expect "SIG$signal while the server is frozen: nothing on standard error" "$(cat "$dir/stderr.log")" ""
+    expect "SIG$signal while the server is frozen: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+done
+exit $((failures > 0))
