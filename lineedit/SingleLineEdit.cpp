@@ -222,7 +222,7 @@ void SingleLineEdit::end(bool mark) {
 // ---- Edits ------------------------------------------------------------------------------
 
 void SingleLineEdit::insert(const QString& text) {
-    Change([&] { return model_.Insert(text); }, Edited);
+    Change([&] { return model_.Insert(text); }, Edited | SplitTextEvent);
 }
 
 void SingleLineEdit::replace(int start, int length, const QString& text) {
@@ -233,7 +233,7 @@ void SingleLineEdit::replace(int start, int length, const QString& text) {
 }
 
 void SingleLineEdit::Type(const QString& text) {
-    Change([&] { return model_.Type(text); }, Edited);
+    Change([&] { return model_.Type(text); }, Edited | SplitTextEvent);
 }
 
 void SingleLineEdit::backspace() {
@@ -247,7 +247,9 @@ void SingleLineEdit::del() {
 void SingleLineEdit::clear() {
     Change([&] {
         model_.SelectAll();
-        return model_.RemoveSelection();
+        const bool changed = model_.RemoveSelection();
+        model_.Separate();
+        return changed;
     });
 }
 
@@ -288,7 +290,7 @@ void SingleLineEdit::Paste(QClipboard::Mode mode) {
     if (pasted.isEmpty() && !model_.HasSelection()) {
         return;
     }
-    Change([&] { return model_.Insert(pasted); }, Edited);
+    Change([&] { return model_.Paste(pasted); }, Edited | SplitTextEvent);
 }
 
 void SingleLineEdit::setReadOnly(bool readOnly) {

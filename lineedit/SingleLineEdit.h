@@ -155,6 +155,12 @@ private:
     void SetBlinking(bool enabled);
     void RestartBlinking();
     bool ProcessShortcut(QKeyEvent* event);
+    // A mouse press or release on the text being composed goes to the input method (which is
+    // told of the click on the release): whether event did.
+    bool ForInputMethod(QMouseEvent* event);
+    // Has the input method commit the text being composed, and drops what it leaves; returns
+    // pos (a caret position found with the composed text shown) in the text after that.
+    qsizetype CommitComposition(qsizetype pos);
 
     LineEditModel model_;
     VisibleRun run_;

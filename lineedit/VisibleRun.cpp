@@ -253,4 +253,14 @@ qsizetype VisibleRun::PositionAt(int x) const {
     return std::clamp<qsizetype>(runStart_ + at, runStart_, runEnd_);
 }
 
+qsizetype VisibleRun::PreeditOffsetAt(int x) const {
+    if (laidPreedit_.isEmpty() || layout_.lineCount() == 0) {
+        return -1;
+    }
+    const qsizetype at =
+        layout_.lineAt(0).xToCursor(x + hscroll_, QTextLine::CursorBetweenCharacters) -
+        (laidCursor_ - runStart_);
+    return at >= 0 && at <= laidPreedit_.size() ? at : -1;
+}
+
 } // namespace lineedit

@@ -46,6 +46,8 @@ public:
     int CursorX(qsizetype pos) const;
     // The caret position nearest to x (box coordinates), also left of the run laid out.
     qsizetype PositionAt(int x) const;
+    // Where in the composed text x lands (its start to its end), or -1 when not on it.
+    qsizetype PreeditOffsetAt(int x) const;
 
 private:
     void Build(qsizetype from, qsizetype through, int minWidth);

@@ -64,9 +64,10 @@ Step MoveTo(const char* what, QPoint at) {
     return {QString::fromUtf8(what), [=](Scene& s) { QTest::mouseMove(s.box.Widget(), at); }};
 }
 
-Step Release(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+Step Release(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {}) {
     return {QString::fromUtf8(what),
-            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, {}, at); }};
+            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, modifiers, at); }};
 }
 
 Step Click(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -360,6 +361,49 @@ const Script scripts[] = {
      {Key("Home", Qt::Key_Home), Preedit(QStringLiteral("s")), Preedit(QStringLiteral("she")),
       Commit(QStringLiteral("摄")), Commit(QStringLiteral("氏"), -1, 1), ImSelect(-2, 0),
       Commit(QStringLiteral("x")), ImSelect(0, 2), Preedit(QStringLiteral("y"))}},
+    {"a value typed over the selection is one undo step",
+     {Key("Shift+Home", Qt::Key_Home, shift), Typing(QStringLiteral("56")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+A", Qt::Key_A, ctrl),
+      Typing(QStringLiteral("7")), Menu("Undo from the menu", "&Undo")}},
+    {"typing after undo and redo groups with the typing before",
+     {Typing(QStringLiteral("12")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Typing(QStringLiteral("3")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"typing after an undone backspace groups with the typing before",
+     {Typing(QStringLiteral("12")), Key("Backspace", Qt::Key_Backspace),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Typing(QStringLiteral("3")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"a paste and an input method's text over the selection are one undo step each",
+     {SetClipboard(QStringLiteral("77")), Key("Shift+Home", Qt::Key_Home, shift),
+      Key("Shift+Insert", Qt::Key_Insert, shift), Typing(QStringLiteral("8")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+A", Qt::Key_A, ctrl),
+      Commit(QStringLiteral("摄氏")), Commit(QStringLiteral("度")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"a click during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      Click("a click before the composition", nearStart), Typing(QStringLiteral("7"))}},
+    {"a double click during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      DoubleClick("a double click before the composition", nearStart),
+      Typing(QStringLiteral("7"))}},
+    {"a drag during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")), Press("a press", nearStart),
+      MoveTo("a drag", middle), Release("released", middle)}},
+    {"a middle click during a composition",
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection), Key("End", Qt::Key_End),
+      Preedit(QStringLiteral("nihao")),
+      Click("a middle click before the composition", nearStart, Qt::MiddleButton)}},
+    {"a shift+click during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      Press("a shift+press before the composition", nearStart, Qt::LeftButton, shift),
+      Release("released", nearStart), Typing(QStringLiteral("7"))}},
+    {"a middle press released outside the box pastes at the press",
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection),
+      Press("a middle press", middle, Qt::MiddleButton),
+      Release("released 40 px below", QPoint(middle.x(), 21 + 40), Qt::MiddleButton),
+      Press("a middle press", nearStart, Qt::MiddleButton),
+      Release("released 40 px above", QPoint(nearStart.x(), -40), Qt::MiddleButton)}},
     {"assistive technology edits",
      {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2),
       AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2),
@@ -512,6 +556,28 @@ const KeptDifference keptDifferences[] = {
                 removals(toolkit) > removals(ours) && removals(ours) > 0;
      },
      false},
+    {"An undo or redo after an input method's text replaced a selection",
+     "tells of the selection only when the step changes it; the toolkit tells again of the "
+     "selection the input method's text removed (a change it keeps marked as untold)",
+     [](const Step& step, const BoxState& toolkit, const BoxState& ours) {
+         BoxState told = WithoutAccessibleEvents(toolkit);
+         told.signalsEmitted.removeAll(QStringLiteral("selectionChanged"));
+         return (StepIs(step, "Ctrl+Z") || StepIs(step, "Ctrl+Shift+Z")) &&
+                ours.accessibleEvents.isEmpty() &&
+                toolkit.accessibleEvents.filter(QStringLiteral("selection")) ==
+                    toolkit.accessibleEvents &&
+                told == WithoutAccessibleEvents(ours);
+     },
+     false},
+    {"The oldest undo steps after edits of megabytes",
+     "dropped: the history holds at most four times the text's length plus a megabyte, so "
+     "that pastes of 10 MB do not pile up in memory; the toolkit keeps every step",
+     [](const Step&, const BoxState& toolkit, const BoxState& ours) {
+         BoxState kept = ours;
+         kept.undo = true;
+         return toolkit.undo && !ours.undo && kept == toolkit;
+     },
+     true},
     {"The caret after a redo",
      "where the redone edit ends; the toolkit can leave it past the end of the text",
      [](const Step& step, const BoxState& toolkit, const BoxState&) {
