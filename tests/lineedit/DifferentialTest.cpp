@@ -420,6 +420,32 @@ const std::vector<Step> pastTheThousandth = {
     ImSelect(2, 5),
     Commit(QStringLiteral("w"), -2, 1)};
 
+// A character of a digit and many combining marks, then another: the caret, a delete and a
+// selection take the whole character, however long.
+std::vector<Step> OverOneLongCharacter() {
+    return {Key("Home", Qt::Key_Home),
+            Key("Right", Qt::Key_Right),
+            Key("End", Qt::Key_End),
+            Key("Left", Qt::Key_Left),
+            Key("Left", Qt::Key_Left),
+            Key("Shift+Right", Qt::Key_Right, shift),
+            Key("Shift+Right", Qt::Key_Right, shift),
+            Key("Home", Qt::Key_Home),
+            Key("Ctrl+Right", Qt::Key_Right, ctrl),
+            Key("Ctrl+Left", Qt::Key_Left, ctrl),
+            Key("Delete", Qt::Key_Delete),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl),
+            Key("End", Qt::Key_End),
+            Key("Shift+Left", Qt::Key_Left, shift),
+            Key("Shift+Left", Qt::Key_Left, shift),
+            Key("Delete", Qt::Key_Delete),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl)};
+}
+
+QString WithMarks(int marks) {
+    return QStringLiteral("1") + QString(marks, QChar(0x0301)) + QStringLiteral("x");
+}
+
 struct Sample {
     const char* what;
     QString text;
@@ -467,6 +493,10 @@ std::vector<Case> AllCases() {
     }
     cases.push_back(
         {"input methods past the thousandth character", LongText(3000), pastTheThousandth});
+    for (const int marks : {100, 1000}) {
+        cases.push_back({"a character of " + std::to_string(marks + 1) + " code points",
+                         WithMarks(marks), OverOneLongCharacter()});
+    }
     return cases;
 }
 
