@@ -404,6 +404,12 @@ const Script scripts[] = {
       Release("released 40 px below", QPoint(middle.x(), 21 + 40), Qt::MiddleButton),
       Press("a middle press", nearStart, Qt::MiddleButton),
       Release("released 40 px above", QPoint(nearStart.x(), -40), Qt::MiddleButton)}},
+    {"Ctrl+K",
+     {Key("Home", Qt::Key_Home), Key("Right", Qt::Key_Right), Key("Ctrl+K", Qt::Key_K, ctrl)}},
+    {"Ctrl+U",
+     {Key("Home", Qt::Key_Home), Key("Right", Qt::Key_Right), Key("Ctrl+U", Qt::Key_U, ctrl)}},
+    {"Alt+Backspace",
+     {Key("End", Qt::Key_End), Key("Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier)}},
     {"assistive technology edits",
      {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2),
       AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2),
@@ -536,7 +542,15 @@ std::vector<BoxState> RunScript(std::unique_ptr<Box> (*make)(QWidget*), const Ca
 // after a step that none of these explains fails the script. Some also end the comparison of
 // their script: the two boxes no longer hold the same history after them.
 //
-// Two more, outside the steps:
+// More, outside the steps:
+// - Word moves and double clicks look at most 4,096 characters on either side of the caret (a
+//   pasted run of a million digits is, for them, a word of 4,096): a Ctrl+Right in ten
+//   megabytes costs what it costs in a short word. The toolkit's line edit goes to the end of
+//   the longest word. No word a person reads is that long; no script has one.
+// - Where a character shows, as assistive technology reads it (its extents): ours is the
+//   rectangle it is drawn in, the scrolled text, the frame and characters of several units
+//   counted; the toolkit's line edit leaves out the scroll and measures one UTF-16 unit. The
+//   probe does not compare extents.
 // - No length limit: a box takes a paste of megabytes. The toolkit's box is given no limit
 //   either for the comparison (its own default is 32,767 characters).
 // - The context menu's entries show no Ctrl+letter shortcut (only Shift+Del, Ctrl+Ins and
@@ -563,7 +577,27 @@ BoxState WithoutAccessibleEvents(BoxState state) {
     return state;
 }
 
+// Whether the box did nothing at all in the step: no signal, nothing told.
+bool DidNothing(const BoxState& state) {
+    return state.signalsEmitted.isEmpty() && state.accessibleEvents.isEmpty();
+}
+
 const KeptDifference keptDifferences[] = {
+    {"Ctrl+K and Ctrl+U (the toolkit deletes to the end of the line, or the whole line)",
+     "nothing: Ctrl with a letter produces a control character, and the value boxes discard "
+     "every character-producing Ctrl shortcut (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+A, "
+     "Ctrl+Backspace too); the box offers only what works in a value box",
+     [](const Step& step, const BoxState&, const BoxState& ours) {
+         return (StepIs(step, "Ctrl+K") || StepIs(step, "Ctrl+U")) && DidNothing(ours);
+     },
+     true},
+    {"Alt+Backspace (the toolkit takes it as Backspace)",
+     "nothing: a key with Alt types nothing in a value box (Alt with a digit neither), and "
+     "Backspace with Alt is such a key, not the editing key Backspace",
+     [](const Step& step, const BoxState&, const BoxState& ours) {
+         return StepIs(step, "Alt+Backspace") && DidNothing(ours);
+     },
+     true},
     {"Edits by assistive technology (insert, delete, replace, set the value)",
      "asked for: they are edits like typed ones, undone step by step, the caret after the "
      "inserted text, refused by a read-only box; the toolkit replaces its whole text, losing the "
