@@ -117,6 +117,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
     void initStyleOption(QStyleOptionFrame* option) const;
+    // How many characters the box has laid out so far: a measure of its layout work, which
+    // grows with what shows, not with the text.
+    qsizetype CharactersLaidOut() const { return run_.CharactersLaidOut(); }
 
 private:
     // Runs one operation on the model and tells the world what it changed: signals,

@@ -74,6 +74,7 @@ void VisibleRun::LayOut(qsizetype from, qsizetype end) {
     layout_.setFont(font_);
     layout_.setCacheEnabled(true);
     layout_.setText(shown);
+    laidOut_ += shown.size();
     QTextOption option = layout_.textOption();
     option.setTextDirection(direction_);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
