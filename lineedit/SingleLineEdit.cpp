@@ -44,10 +44,7 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
                                  std::max(oldCursor, oldAnchor) != model_.SelectionEnd()));
     const bool cursorMoved = cursor != oldCursor;
     if (change != nullptr) {
-        ++revision_;
-        direction_.Changed(model_.Text(), change->position, change->removed,
-                           change->inserted.size());
-        run_.TextChanged(change->position, change->removed.size(), change->inserted.size());
+        TextChangedBy(*change);
         if ((how & SplitTextEvent) && !change->removed.isEmpty() && !change->inserted.isEmpty()) {
             TextReplaced(change->position, change->removed, QString());
             TextReplaced(change->position, QString(), change->inserted);
@@ -101,6 +98,12 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
     if (change != nullptr && (how & TextEventLast)) {
         TextReplaced(change->position, change->removed, change->inserted);
     }
+}
+
+void SingleLineEdit::TextChangedBy(const LineEditModel::Change& change) {
+    ++revision_;
+    direction_.Changed(model_.Text(), change.position, change.removed, change.inserted.size());
+    run_.TextChanged(change.position, change.removed.size(), change.inserted.size());
 }
 
 void SingleLineEdit::AnnounceCursor(qsizetype oldCursor) {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QWidget>
 
+class QInputMethodEvent;
 class QMenu;
 class QStyleOptionFrame;
 
@@ -141,6 +142,10 @@ private:
     void Announce(const LineEditModel::Change* change, qsizetype oldCursor, qsizetype oldAnchor,
                   unsigned how);
     void AnnounceCursor(qsizetype oldCursor);
+    // Brings the text's direction and the visible run up to date with change.
+    void TextChangedBy(const LineEditModel::Change& change);
+    // Takes the composed text, its caret and formats from an input method's event.
+    void ReadComposition(const QInputMethodEvent& event);
     // Tells the visible run and assistive technology that removed became inserted.
     void TextReplaced(qsizetype position, const QString& removed, const QString& inserted);
     // Lays out what shows for the text, caret, composed text, width and font as they are now;
