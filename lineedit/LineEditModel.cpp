@@ -16,13 +16,13 @@ void LineEditModel::SetText(const QString& text) {
     history_.clear();
     done_ = 0;
     olderLength_ = 0;
-    continues_ = Kind::Other;
+    separated_ = false;
 }
 
 void LineEditModel::MoveCursor(qsizetype pos, bool keepAnchor) {
     pos = std::clamp<qsizetype>(pos, 0, text_.size());
     if (pos != cursor_) {
-        continues_ = Kind::Other; // a caret that moves ends a run of edits
+        separated_ = true; // a caret that moves ends a step
     }
     cursor_ = pos;
     if (!keepAnchor) {
@@ -32,8 +32,11 @@ void LineEditModel::MoveCursor(qsizetype pos, bool keepAnchor) {
 
 void LineEditModel::Select(qsizetype anchor, qsizetype cursor) {
     anchor_ = std::clamp<qsizetype>(anchor, 0, text_.size());
-    cursor_ = std::clamp<qsizetype>(cursor, 0, text_.size());
-    continues_ = Kind::Other;
+    cursor = std::clamp<qsizetype>(cursor, 0, text_.size());
+    if (cursor != cursor_) {
+        separated_ = true;
+    }
+    cursor_ = cursor;
 }
 
 void LineEditModel::SelectAll() {
@@ -42,21 +45,28 @@ void LineEditModel::SelectAll() {
 
 void LineEditModel::Deselect() {
     anchor_ = cursor_;
-    continues_ = Kind::Other;
 }
 
 bool LineEditModel::Insert(const QString& text) {
-    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, Kind::Other);
+    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, Kind::Insertion,
+                HasSelection());
 }
 
 bool LineEditModel::Type(const QString& text) {
-    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text, Kind::Typing);
+    return Insert(text);
+}
+
+bool LineEditModel::Paste(const QString& text) {
+    const bool changed = Edit(SelectionStart(), SelectionEnd() - SelectionStart(), text,
+                              Kind::Paste, HasSelection());
+    separated_ = true; // what follows a paste is a step of its own
+    return changed;
 }
 
 bool LineEditModel::Replace(qsizetype position, qsizetype length, const QString& text) {
     position = std::clamp<qsizetype>(position, 0, text_.size());
     length = std::clamp<qsizetype>(length, 0, text_.size() - position);
-    return Edit(position, length, text, Kind::Other);
+    return Edit(position, length, text, Kind::Insertion, length > 0);
 }
 
 bool LineEditModel::Delete() {
@@ -64,7 +74,7 @@ bool LineEditModel::Delete() {
         return RemoveSelection();
     }
     const qsizetype next = NextCharacterPosition(text_, cursor_);
-    return Edit(cursor_, next - cursor_, QString(), Kind::Delete);
+    return Edit(cursor_, next - cursor_, QString(), Kind::Delete, false);
 }
 
 bool LineEditModel::Backspace() {
@@ -80,47 +90,64 @@ bool LineEditModel::Backspace() {
     if (previous < 0) {
         return false;
     }
-    return Edit(previous, cursor_ - previous, QString(), Kind::Backspace);
+    return Edit(previous, cursor_ - previous, QString(), Kind::Backspace, false);
 }
 
 bool LineEditModel::RemoveSelection() {
     if (!HasSelection()) {
         return false;
     }
-    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), QString(), Kind::Other);
+    return Edit(SelectionStart(), SelectionEnd() - SelectionStart(), QString(), Kind::Removal,
+                true);
+}
+
+bool LineEditModel::StartsStep(Kind kind, bool replaces) const {
+    if (done_ == 0 || separated_ || replaces || kind == Kind::Paste) {
+        return true;
+    }
+    const Record& last = history_[done_ - 1];
+    if (last.kind == Kind::Paste) {
+        return true;
+    }
+    // Typing that turns into Backspaces or Deletes, or back, starts a step; the removal of a
+    // selection goes with whatever follows it.
+    const Kind lastKind =
+        last.kind == Kind::Insertion && last.change.inserted.isEmpty() ? Kind::Removal : last.kind;
+    return lastKind != Kind::Removal && lastKind != kind;
 }
 
 bool LineEditModel::Joins(qsizetype position, qsizetype length, const QString& text,
                           Kind kind) const {
-    if (kind == Kind::Other || kind != continues_ || history_.empty() ||
-        history_.back().kind != kind) {
+    if (history_.empty() || history_.back().kind != kind) {
         return false;
     }
     const Change& last = history_.back().change;
     switch (kind) {
-    case Kind::Typing: // more characters right after the last ones
-        return length == 0 && last.removed.isEmpty() &&
-               last.position + last.inserted.size() == position;
+    case Kind::Insertion: // more characters right after the last ones
+        return length == 0 && last.position + last.inserted.size() == position;
     case Kind::Backspace: // the characters just before the last ones taken
         return text.isEmpty() && last.inserted.isEmpty() && position + length == last.position;
     case Kind::Delete: // the characters now where the last ones were
         return text.isEmpty() && last.inserted.isEmpty() && position == last.position;
-    case Kind::Other:
+    case Kind::Removal:
+    case Kind::Paste:
         break;
     }
     return false;
 }
 
-bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& text, Kind kind) {
+bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& text, Kind kind,
+                         bool replaces) {
     if (length == 0 && text.isEmpty()) {
         Deselect();
         return false;
     }
+    const bool startsStep = StartsStep(kind, replaces);
     DropRedo(); // an edit drops what could have been redone
     last_ = {position, text_.mid(position, length), text};
-    if (Joins(position, length, text, kind)) {
+    if (!startsStep && Joins(position, length, text, kind)) {
         Change& joined = history_.back().change;
-        if (kind == Kind::Typing) {
+        if (kind == Kind::Insertion) {
             joined.inserted += text;
         } else if (kind == Kind::Backspace) {
             joined.removed.prepend(last_.removed);
@@ -132,12 +159,12 @@ bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& te
         if (!history_.empty()) {
             olderLength_ += Length(history_.back());
         }
-        history_.push_back({last_, cursor_, anchor_, kind});
+        history_.push_back({last_, cursor_, anchor_, kind, startsStep});
     }
     done_ = history_.size();
     Apply(position, length, text);
     cursor_ = anchor_ = position + text.size();
-    continues_ = kind;
+    separated_ = false;
     DropOldest();
     return true;
 }
@@ -166,6 +193,9 @@ void LineEditModel::DropOldest() {
     }
     history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(dropped));
     done_ -= dropped;
+    if (!history_.empty()) {
+        history_.front().startsStep = true; // what is left of a step is undone as one
+    }
 }
 
 void LineEditModel::Apply(qsizetype position, qsizetype length, const QString& text) {
@@ -176,17 +206,49 @@ void LineEditModel::Apply(qsizetype position, qsizetype length, const QString& t
     }
 }
 
+void LineEditModel::ApplyStep(std::size_t from, std::size_t to, bool undo) {
+    const auto apply = [this, undo](const Change& change) {
+        Apply(change.position, (undo ? change.inserted : change.removed).size(),
+              undo ? change.removed : change.inserted);
+    };
+    if (to - from == 1) {
+        const Change& change = history_[from].change;
+        last_ = undo ? Change{change.position, change.inserted, change.removed} : change;
+        apply(change);
+        return;
+    }
+    // The span the records change together: [first, end) of the text after them, which held
+    // the same characters before them but for growth.
+    const QString before = text_;
+    qsizetype first = text_.size();
+    qsizetype end = 0;
+    for (std::size_t i = 0; i < to - from; ++i) {
+        const Change& change = history_[undo ? to - 1 - i : from + i].change;
+        const qsizetype removed = (undo ? change.inserted : change.removed).size();
+        const qsizetype inserted = (undo ? change.removed : change.inserted).size();
+        apply(change);
+        end = end <= change.position             ? end
+              : end >= change.position + removed ? end - removed + inserted
+                                                 : change.position + inserted;
+        first = std::min(first, change.position);
+        end = std::max(end, change.position + inserted);
+    }
+    const qsizetype grown = text_.size() - before.size();
+    last_ = {first, before.mid(first, end - grown - first), text_.mid(first, end - first)};
+}
+
 bool LineEditModel::Undo() {
     if (!CanUndo()) {
         return false;
     }
-    const Record& record = history_[--done_];
-    const Change& change = record.change;
-    last_ = {change.position, change.inserted, change.removed};
-    Apply(change.position, change.inserted.size(), change.removed);
-    cursor_ = record.cursorBefore;
-    anchor_ = record.anchorBefore;
-    continues_ = Kind::Other;
+    std::size_t from = done_ - 1;
+    while (from > 0 && !history_[from].startsStep) {
+        --from;
+    }
+    ApplyStep(from, done_, true);
+    done_ = from;
+    cursor_ = history_[from].cursorBefore;
+    anchor_ = history_[from].anchorBefore;
     return true;
 }
 
@@ -194,11 +256,14 @@ bool LineEditModel::Redo() {
     if (!CanRedo()) {
         return false;
     }
-    const Change& change = history_[done_++].change;
-    last_ = change;
-    Apply(change.position, change.removed.size(), change.inserted);
+    std::size_t to = done_ + 1;
+    while (to < history_.size() && !history_[to].startsStep) {
+        ++to;
+    }
+    ApplyStep(done_, to, false);
+    done_ = to;
+    const Change& change = history_[to - 1].change;
     cursor_ = anchor_ = change.position + change.inserted.size();
-    continues_ = Kind::Other;
     return true;
 }
 

@@ -10,10 +10,14 @@ namespace lineedit {
 // history record keeps only what one edit changed (where, the text removed and the text
 // inserted), so a paste of megabytes costs one record, not one per character; characters
 // typed one after another at the caret make one record together, and so do Backspaces (or
-// Deletes) one after another. The history holds at most kHistoryFactor times the text's length
-// plus kHistoryExtra characters (beside the last record, which stays whatever its size): older
-// records go first, so that ten pastes of 10 MB keep the last two or three undoable, not all
-// ten in memory.
+// Deletes) one after another. Undo and redo take back or do again a step of one or more
+// records, as the toolkit's line edit groups them: a step starts after a caret move, at an
+// edit that replaces a selection, at a paste and after it, and where typing turns into
+// Backspaces or Deletes (or back); the removal of a selection and what is typed, composed or
+// inserted over it make one step. The history holds at most kHistoryFactor times the text's
+// length plus kHistoryExtra characters (beside the last record, which stays whatever its
+// size): older records go first, so that ten pastes of 10 MB keep the last two or three
+// undoable, not all ten in memory.
 class LineEditModel {
 public:
     // One change of the text: at position, removed was replaced by inserted.
@@ -42,44 +46,57 @@ public:
     void SelectAll();
     void Deselect();
 
-    // The edits; each returns whether the text changed. Insert and Type replace the selection.
+    // The edits; each returns whether the text changed. Insert, Type and Paste replace the
+    // selection. Text inserted or typed at the caret joins the typing just before it in one
+    // history record; a paste is a step of its own.
     bool Insert(const QString& text);
-    // A character typed at the caret: joins the typing just before it in one history record.
     bool Type(const QString& text);
+    bool Paste(const QString& text);
+    // Replaces length characters from position by text; a step of its own when it removes any.
     bool Replace(qsizetype position, qsizetype length, const QString& text);
     // Delete: the selection, or else the character after the caret.
     bool Delete();
     // Backspace: the selection, or else the character before the caret.
     bool Backspace();
     bool RemoveSelection();
+    // Ends the current step: the next edit starts one.
+    void Separate() { separated_ = true; }
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < history_.size(); }
     bool Undo();
     bool Redo();
 
-    // The last change of the text (valid after an edit, undo or redo that returned true).
+    // The last change of the text (valid after an edit, undo or redo that returned true); for
+    // an undo or redo of several records, the span they changed together.
     const Change& LastChange() const { return last_; }
 
     static constexpr qsizetype kHistoryFactor = 4;
     static constexpr qsizetype kHistoryExtra = 1 << 20;
     // The characters the history's records hold (removed and inserted texts), and how many
-    // of them undo can take back.
+    // records undo can take back.
     qsizetype HistoryLength() const;
     qsizetype UndoSteps() const { return static_cast<qsizetype>(done_); }
 
 private:
-    // Edits of one kind that follow each other without a caret move between them join.
-    enum class Kind { Other, Typing, Backspace, Delete };
+    // What an edit does: insert text at the caret (typing, an input method, an insert), take
+    // characters before or after the caret, remove a selection only, or paste. Insertions,
+    // Backspaces and Deletes that follow each other in one step join in one record.
+    enum class Kind { Insertion, Backspace, Delete, Removal, Paste };
     struct Record {
         Change change;
         qsizetype cursorBefore;
         qsizetype anchorBefore;
         Kind kind;
+        bool startsStep;
     };
 
-    bool Edit(qsizetype position, qsizetype length, const QString& text, Kind kind);
+    bool Edit(qsizetype position, qsizetype length, const QString& text, Kind kind, bool replaces);
+    bool StartsStep(Kind kind, bool replaces) const;
     bool Joins(qsizetype position, qsizetype length, const QString& text, Kind kind) const;
+    // Applies the changes of records [from, to) in order (redo) or backwards (undo), and
+    // makes LastChange the span they changed.
+    void ApplyStep(std::size_t from, std::size_t to, bool undo);
     // Drops the redo records, then the oldest records while the history is over its bound.
     void DropRedo();
     void DropOldest();
@@ -95,8 +112,8 @@ private:
     std::size_t done_ = 0;
     // The characters of all records but the last (which a run of edits may still grow).
     qsizetype olderLength_ = 0;
-    // The kind of edit the last record may be joined by (Other: none).
-    Kind continues_ = Kind::Other;
+    // Whether the caret moved (or a step ended otherwise) since the last edit.
+    bool separated_ = false;
     Change last_;
 };
 

@@ -44,10 +44,7 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
                                  std::max(oldCursor, oldAnchor) != model_.SelectionEnd()));
     const bool cursorMoved = cursor != oldCursor;
     if (change != nullptr) {
-        ++revision_;
-        direction_.Changed(model_.Text(), change->position, change->removed,
-                           change->inserted.size());
-        run_.TextChanged(change->position, change->removed.size(), change->inserted.size());
+        TextChangedBy(*change);
         if ((how & SplitTextEvent) && !change->removed.isEmpty() && !change->inserted.isEmpty()) {
             TextReplaced(change->position, change->removed, QString());
             TextReplaced(change->position, QString(), change->inserted);
@@ -101,6 +98,12 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
     if (change != nullptr && (how & TextEventLast)) {
         TextReplaced(change->position, change->removed, change->inserted);
     }
+}
+
+void SingleLineEdit::TextChangedBy(const LineEditModel::Change& change) {
+    ++revision_;
+    direction_.Changed(model_.Text(), change.position, change.removed, change.inserted.size());
+    run_.TextChanged(change.position, change.removed.size(), change.inserted.size());
 }
 
 void SingleLineEdit::AnnounceCursor(qsizetype oldCursor) {
@@ -222,7 +225,7 @@ void SingleLineEdit::end(bool mark) {
 // ---- Edits ------------------------------------------------------------------------------
 
 void SingleLineEdit::insert(const QString& text) {
-    Change([&] { return model_.Insert(text); }, Edited);
+    Change([&] { return model_.Insert(text); }, Edited | SplitTextEvent);
 }
 
 void SingleLineEdit::replace(int start, int length, const QString& text) {
@@ -233,7 +236,7 @@ void SingleLineEdit::replace(int start, int length, const QString& text) {
 }
 
 void SingleLineEdit::Type(const QString& text) {
-    Change([&] { return model_.Type(text); }, Edited);
+    Change([&] { return model_.Type(text); }, Edited | SplitTextEvent);
 }
 
 void SingleLineEdit::backspace() {
@@ -247,7 +250,9 @@ void SingleLineEdit::del() {
 void SingleLineEdit::clear() {
     Change([&] {
         model_.SelectAll();
-        return model_.RemoveSelection();
+        const bool changed = model_.RemoveSelection();
+        model_.Separate();
+        return changed;
     });
 }
 
@@ -288,7 +293,7 @@ void SingleLineEdit::Paste(QClipboard::Mode mode) {
     if (pasted.isEmpty() && !model_.HasSelection()) {
         return;
     }
-    Change([&] { return model_.Insert(pasted); }, Edited);
+    Change([&] { return model_.Paste(pasted); }, Edited | SplitTextEvent);
 }
 
 void SingleLineEdit::setReadOnly(bool readOnly) {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QWidget>
 
+class QInputMethodEvent;
 class QMenu;
 class QStyleOptionFrame;
 
@@ -117,6 +118,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
     void initStyleOption(QStyleOptionFrame* option) const;
+    // How many characters the box has laid out so far: a measure of its layout work, which
+    // grows with what shows, not with the text.
+    qsizetype CharactersLaidOut() const { return run_.CharactersLaidOut(); }
 
 private:
     // Runs one operation on the model and tells the world what it changed: signals,
@@ -138,6 +142,10 @@ private:
     void Announce(const LineEditModel::Change* change, qsizetype oldCursor, qsizetype oldAnchor,
                   unsigned how);
     void AnnounceCursor(qsizetype oldCursor);
+    // Brings the text's direction and the visible run up to date with change.
+    void TextChangedBy(const LineEditModel::Change& change);
+    // Takes the composed text, its caret and formats from an input method's event.
+    void ReadComposition(const QInputMethodEvent& event);
     // Tells the visible run and assistive technology that removed became inserted.
     void TextReplaced(qsizetype position, const QString& removed, const QString& inserted);
     // Lays out what shows for the text, caret, composed text, width and font as they are now;
@@ -155,6 +163,12 @@ private:
     void SetBlinking(bool enabled);
     void RestartBlinking();
     bool ProcessShortcut(QKeyEvent* event);
+    // A mouse press or release on the text being composed goes to the input method (which is
+    // told of the click on the release): whether event did.
+    bool ForInputMethod(QMouseEvent* event);
+    // Has the input method commit the text being composed, and drops what it leaves; returns
+    // pos (a caret position found with the composed text shown) in the text after that.
+    qsizetype CommitComposition(qsizetype pos);
 
     LineEditModel model_;
     VisibleRun run_;

@@ -46,11 +46,8 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
                 return changed;
             }
             if (replacesSelection && model_.RemoveSelection()) {
-                const LineEditModel::Change& removal = model_.LastChange();
-                ++revision_;
-                direction_.Changed(model_.Text(), removal.position, removal.removed, 0);
-                run_.TextChanged(removal.position, removal.removed.size(), 0);
-                TextReplaced(removal.position, removal.removed, QString());
+                TextChangedBy(model_.LastChange()); // told before the input that follows
+                TextReplaced(model_.LastChange().position, model_.LastChange().removed, QString());
                 changed = true;
             }
             const qsizetype cursor = model_.Cursor();
@@ -76,11 +73,20 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
                  ? unsigned{SplitTextEvent | SelectionTold}
                  : 0u));
 
-    preedit_.text = event->preeditString();
+    ReadComposition(*event);
+    ++revision_; // the composed text is laid out with the run
+    Relayout();
+    update();
+    updateMicroFocus();
+    event->accept();
+}
+
+void SingleLineEdit::ReadComposition(const QInputMethodEvent& event) {
+    preedit_.text = event.preeditString();
     preedit_.cursor = static_cast<int>(preedit_.text.size());
     preedit_.formats.clear();
     hideCursor_ = false;
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor) {
             preedit_.cursor = attribute.start;
             hideCursor_ = attribute.length == 0;
@@ -96,11 +102,6 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
             }
         }
     }
-    ++revision_; // the composed text is laid out with the run
-    Relayout();
-    update();
-    updateMicroFocus();
-    event->accept();
 }
 
 qsizetype SingleLineEdit::SurroundingStart() const {

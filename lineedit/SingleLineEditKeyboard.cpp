@@ -107,7 +107,7 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
     if (!readOnly_ && !control && !typed.isEmpty() && typed.front().isPrint()) {
-        Change([&] { return model_.Type(typed); }, Edited);
+        Type(typed);
         event->accept();
         return;
     }

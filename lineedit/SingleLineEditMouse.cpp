@@ -9,27 +9,67 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QMimeData>
+#include <algorithm>
 
 namespace lineedit {
 
 // ---- Mouse -----------------------------------------------------------------------------
 
+bool SingleLineEdit::ForInputMethod(QMouseEvent* event) {
+    if (preedit_.text.isEmpty()) {
+        return false;
+    }
+    const qsizetype offset = run_.PreeditOffsetAt(event->position().toPoint().x() - LineRect().x());
+    if (offset < 0) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, static_cast<int>(offset));
+    }
+    return true;
+}
+
+qsizetype SingleLineEdit::CommitComposition(qsizetype pos) {
+    if (preedit_.text.isEmpty()) {
+        return pos;
+    }
+    // The input method sends what it composed as committed text, before the mouse acts.
+    const qsizetype caret = model_.Cursor();
+    const qsizetype size = model_.Size();
+    QGuiApplication::inputMethod()->commit();
+    if (pos > caret) {
+        pos = std::max(caret, pos + model_.Size() - size);
+    }
+    if (!preedit_.text.isEmpty()) {
+        preedit_ = VisibleRun::Preedit();
+        hideCursor_ = false;
+        ++revision_; // the composed text is laid out with the run
+        Relayout();
+        update();
+        updateMicroFocus();
+    }
+    return pos;
+}
+
 void SingleLineEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
+    if (ForInputMethod(event) || event->button() == Qt::RightButton) {
         return;
     }
     const QPoint at = event->position().toPoint();
+    const qsizetype pos = CommitComposition(cursorPositionAt(at));
     if (tripleClickTimer_.isActive() &&
         (at - tripleClickPos_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
         return;
     }
-    MoveTo(cursorPositionAt(at), event->modifiers().testFlag(Qt::ShiftModifier));
+    MoveTo(pos, event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void SingleLineEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
+    // A drag from a press the input method took is the input method's too.
+    if ((event->buttons() & Qt::LeftButton) && preedit_.text.isEmpty()) {
         // Above the box is the text's start, below it its end.
         const QPoint at = event->position().toPoint();
         const qsizetype pos = at.y() < 0           ? 0
@@ -41,14 +81,13 @@ void SingleLineEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) {
+    if (ForInputMethod(event) || !clipboard->supportsSelection()) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
         CopyTo(QClipboard::Selection); // the X primary selection holds what the mouse selected
-    } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
-               rect().contains(event->position().toPoint())) {
-        // The primary selection, pasted where the press put the caret.
+    } else if (event->button() == Qt::MiddleButton && !readOnly_) {
+        // The primary selection, pasted where the press put the caret, wherever the release.
         deselect();
         Paste(QClipboard::Selection);
     }
@@ -59,10 +98,22 @@ void SingleLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    const WordSpan word = WordAt(model_.Text(), cursorPositionAt(at));
-    // To the word's start, then over it, as the toolkit's line edit tells it.
-    MoveTo(word.start, false);
-    MoveTo(word.end, true);
+    const qsizetype onComposition =
+        preedit_.text.isEmpty() ? -1 : run_.PreeditOffsetAt(at.x() - LineRect().x());
+    const qsizetype caret = model_.Cursor();
+    const qsizetype size = model_.Size();
+    qsizetype pos = CommitComposition(cursorPositionAt(at));
+    // On the composed text: the word in what it became; none when it became nothing.
+    const qsizetype committed = model_.Size() - size;
+    if (onComposition >= 0) {
+        pos = committed > 0 ? std::clamp(caret + onComposition, caret, caret + committed) : -1;
+    }
+    if (pos >= 0) {
+        const WordSpan word = WordAt(model_.Text(), pos);
+        // To the word's start, then over it, as the toolkit's line edit tells it.
+        MoveTo(word.start, false);
+        MoveTo(word.end, true);
+    }
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
     tripleClickPos_ = at; // the release makes the word the primary selection
 }

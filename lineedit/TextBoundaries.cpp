@@ -7,8 +7,10 @@ namespace lineedit {
 
 namespace {
 
-// How far around a position the grapheme rules look. A cluster longer than this (a base
-// with dozens of combining marks) is split at the edge of the window, which is harmless.
+// How far around a position the grapheme rules look at first. A boundary found at the edge of
+// that window, where the text goes on, may lie inside a longer character (a base with dozens
+// of combining marks): the window doubles until the boundary is inside it or at the text's
+// edge, so a character is never split and the cost follows its length, not the text's.
 constexpr qsizetype kLookAround = 64;
 
 // A window start that does not split a surrogate pair.
@@ -20,11 +22,10 @@ qsizetype WindowStart(QStringView text, qsizetype from) {
     return from;
 }
 
-// The grapheme rules over the characters around pos, set at pos.
+// The grapheme rules over the characters within reach of pos, set at pos.
 struct GraphemesAround {
-    GraphemesAround(QStringView text, qsizetype pos)
-        : start(WindowStart(text, pos - kLookAround)),
-          end(std::min(text.size(), pos + kLookAround)),
+    GraphemesAround(QStringView text, qsizetype pos, qsizetype reach)
+        : start(WindowStart(text, pos - reach)), end(std::min(text.size(), pos + reach)),
           finder(QTextBoundaryFinder::Grapheme, text.mid(start, end - start)) {
         finder.setPosition(pos - start);
     }
@@ -33,6 +34,23 @@ struct GraphemesAround {
     qsizetype end;
     QTextBoundaryFinder finder;
 };
+
+// The boundary after pos (forward) or before it, in windows growing until the one found is
+// not merely the window's edge.
+qsizetype BoundaryFrom(QStringView text, qsizetype pos, bool forward) {
+    for (qsizetype reach = kLookAround;; reach *= 2) {
+        GraphemesAround around(text, pos, reach);
+        const qsizetype found =
+            forward ? around.finder.toNextBoundary() : around.finder.toPreviousBoundary();
+        const qsizetype at =
+            found < 0 ? (forward ? around.end : around.start) : around.start + found;
+        const bool windowEdge = forward ? at == around.end && around.end < text.size()
+                                        : at == around.start && around.start > 0;
+        if (!windowEdge) {
+            return at;
+        }
+    }
+}
 
 bool IsBlank(QChar c) {
     return c.isSpace();
@@ -83,18 +101,14 @@ qsizetype NextCharacterPosition(QStringView text, qsizetype pos) {
     if (pos >= text.size()) {
         return text.size();
     }
-    GraphemesAround around(text, std::max<qsizetype>(0, pos));
-    const qsizetype next = around.finder.toNextBoundary();
-    return next < 0 ? around.end : around.start + next;
+    return BoundaryFrom(text, std::max<qsizetype>(0, pos), true);
 }
 
 qsizetype PreviousCharacterPosition(QStringView text, qsizetype pos) {
     if (pos <= 0) {
         return 0;
     }
-    GraphemesAround around(text, std::min(pos, text.size()));
-    const qsizetype previous = around.finder.toPreviousBoundary();
-    return previous < 0 ? around.start : around.start + previous;
+    return BoundaryFrom(text, std::min(pos, text.size()), false);
 }
 
 qsizetype CharacterStart(QStringView text, qsizetype pos) {
@@ -104,12 +118,9 @@ qsizetype CharacterStart(QStringView text, qsizetype pos) {
     if (pos >= text.size()) {
         return text.size();
     }
-    GraphemesAround around(text, pos);
-    if (around.finder.isAtBoundary()) {
-        return pos;
-    }
-    const qsizetype previous = around.finder.toPreviousBoundary();
-    return previous < 0 ? around.start : around.start + previous;
+    return GraphemesAround(text, pos, kLookAround).finder.isAtBoundary()
+               ? pos
+               : BoundaryFrom(text, pos, false);
 }
 
 qsizetype CharacterEnd(QStringView text, qsizetype pos) {
@@ -119,12 +130,9 @@ qsizetype CharacterEnd(QStringView text, qsizetype pos) {
     if (pos >= text.size()) {
         return text.size();
     }
-    GraphemesAround around(text, pos);
-    if (around.finder.isAtBoundary()) {
-        return pos;
-    }
-    const qsizetype next = around.finder.toNextBoundary();
-    return next < 0 ? around.end : around.start + next;
+    return GraphemesAround(text, pos, kLookAround).finder.isAtBoundary()
+               ? pos
+               : BoundaryFrom(text, pos, true);
 }
 
 namespace {

@@ -74,6 +74,7 @@ void VisibleRun::LayOut(qsizetype from, qsizetype end) {
     layout_.setFont(font_);
     layout_.setCacheEnabled(true);
     layout_.setText(shown);
+    laidOut_ += shown.size();
     QTextOption option = layout_.textOption();
     option.setTextDirection(direction_);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -251,6 +252,16 @@ qsizetype VisibleRun::PositionAt(int x) const {
         }
     }
     return std::clamp<qsizetype>(runStart_ + at, runStart_, runEnd_);
+}
+
+qsizetype VisibleRun::PreeditOffsetAt(int x) const {
+    if (laidPreedit_.isEmpty() || layout_.lineCount() == 0) {
+        return -1;
+    }
+    const qsizetype at =
+        layout_.lineAt(0).xToCursor(x + hscroll_, QTextLine::CursorBetweenCharacters) -
+        (laidCursor_ - runStart_);
+    return at >= 0 && at <= laidPreedit_.size() ? at : -1;
 }
 
 } // namespace lineedit

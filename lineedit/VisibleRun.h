@@ -37,6 +37,8 @@ public:
     // What the last Update laid out: the characters [RunStart(), RunEnd()) of the text (the
     // composed text included at the caret), starting HScroll() pixels left of the box.
     const QTextLayout& Layout() const { return layout_; }
+    // How many characters the run has laid out so far: a measure of its layout work.
+    qsizetype CharactersLaidOut() const { return laidOut_; }
     qsizetype RunStart() const { return runStart_; }
     qsizetype RunEnd() const { return runEnd_; }
     int HScroll() const { return hscroll_; }
@@ -46,6 +48,8 @@ public:
     int CursorX(qsizetype pos) const;
     // The caret position nearest to x (box coordinates), also left of the run laid out.
     qsizetype PositionAt(int x) const;
+    // Where in the composed text x lands (its start to its end), or -1 when not on it.
+    qsizetype PreeditOffsetAt(int x) const;
 
 private:
     void Build(qsizetype from, qsizetype through, int minWidth);
@@ -65,6 +69,7 @@ private:
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
 
     QTextLayout layout_;
+    qsizetype laidOut_ = 0;
     qsizetype origin_ = 0; // the first character laid out
     int hscroll_ = 0;      // pixels of the run left of the box
     qsizetype runStart_ = 0;

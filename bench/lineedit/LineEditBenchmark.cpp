@@ -1,7 +1,9 @@
 // The edit control on a 10 MB text, each case one user action and the repaint it causes:
-// Ctrl+Right, a double click on a word, Undo, and Paste from the context menu.
+// Ctrl+Right, a double click on a word, Undo, and Paste from the context menu; and moves over
+// one character of a million combining marks.
 #include "HugeText.h"
 #include "lineedit/SingleLineEdit.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -133,6 +135,41 @@ void ContextMenuPaste(benchmark::State& state) {
     }
 }
 BENCHMARK(ContextMenuPaste)->Unit(benchmark::kMillisecond);
+
+// A digit with a million combining marks, then "x": Right from the start moves over the whole
+// character, End then Left comes back to its start; each reads the character's marks, no more.
+void OverAMillionMarks(benchmark::State& state, int key, bool fromEnd) {
+    auto edit =
+        ShownBox(QStringLiteral("1") + QString(1'000'000, QChar(0x0301)) + QStringLiteral("x"));
+    const int from = fromEnd ? static_cast<int>(edit->textLength()) - 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setCursorPosition(from);
+        edit->repaint();
+        state.ResumeTiming();
+        PressKey(*edit, key, Qt::NoModifier);
+        edit->repaint();
+    }
+    state.counters["caret"] = edit->cursorPosition();
+}
+BENCHMARK_CAPTURE(OverAMillionMarks, right, Qt::Key_Right, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverAMillionMarks, left, Qt::Key_Left, true)->Unit(benchmark::kMillisecond);
+
+// The character boundaries alone on the same text: the moves' own work, without the layout
+// of the million marks that showing the character takes.
+void MillionMarksBoundaries(benchmark::State& state) {
+    const QString text =
+        QStringLiteral("1") + QString(1'000'000, QChar(0x0301)) + QStringLiteral("x");
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = lineedit::NextCharacterPosition(text, 0) +
+                lineedit::PreviousCharacterPosition(text, text.size() - 1) +
+                lineedit::CharacterStart(text, text.size() / 2);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(MillionMarksBoundaries)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -64,9 +64,10 @@ Step MoveTo(const char* what, QPoint at) {
     return {QString::fromUtf8(what), [=](Scene& s) { QTest::mouseMove(s.box.Widget(), at); }};
 }
 
-Step Release(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+Step Release(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {}) {
     return {QString::fromUtf8(what),
-            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, {}, at); }};
+            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, modifiers, at); }};
 }
 
 Step Click(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -360,6 +361,55 @@ const Script scripts[] = {
      {Key("Home", Qt::Key_Home), Preedit(QStringLiteral("s")), Preedit(QStringLiteral("she")),
       Commit(QStringLiteral("摄")), Commit(QStringLiteral("氏"), -1, 1), ImSelect(-2, 0),
       Commit(QStringLiteral("x")), ImSelect(0, 2), Preedit(QStringLiteral("y"))}},
+    {"a value typed over the selection is one undo step",
+     {Key("Shift+Home", Qt::Key_Home, shift), Typing(QStringLiteral("56")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+A", Qt::Key_A, ctrl),
+      Typing(QStringLiteral("7")), Menu("Undo from the menu", "&Undo")}},
+    {"typing after undo and redo groups with the typing before",
+     {Typing(QStringLiteral("12")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Typing(QStringLiteral("3")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"typing after an undone backspace groups with the typing before",
+     {Typing(QStringLiteral("12")), Key("Backspace", Qt::Key_Backspace),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Typing(QStringLiteral("3")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"a paste and an input method's text over the selection are one undo step each",
+     {SetClipboard(QStringLiteral("77")), Key("Shift+Home", Qt::Key_Home, shift),
+      Key("Shift+Insert", Qt::Key_Insert, shift), Typing(QStringLiteral("8")),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+A", Qt::Key_A, ctrl),
+      Commit(QStringLiteral("摄氏")), Commit(QStringLiteral("度")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
+      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+    {"a click during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      Click("a click before the composition", nearStart), Typing(QStringLiteral("7"))}},
+    {"a double click during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      DoubleClick("a double click before the composition", nearStart),
+      Typing(QStringLiteral("7"))}},
+    {"a drag during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")), Press("a press", nearStart),
+      MoveTo("a drag", middle), Release("released", middle)}},
+    {"a middle click during a composition",
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection), Key("End", Qt::Key_End),
+      Preedit(QStringLiteral("nihao")),
+      Click("a middle click before the composition", nearStart, Qt::MiddleButton)}},
+    {"a shift+click during a composition",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      Press("a shift+press before the composition", nearStart, Qt::LeftButton, shift),
+      Release("released", nearStart), Typing(QStringLiteral("7"))}},
+    {"a middle press released outside the box pastes at the press",
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection),
+      Press("a middle press", middle, Qt::MiddleButton),
+      Release("released 40 px below", QPoint(middle.x(), 21 + 40), Qt::MiddleButton),
+      Press("a middle press", nearStart, Qt::MiddleButton),
+      Release("released 40 px above", QPoint(nearStart.x(), -40), Qt::MiddleButton)}},
+    {"Ctrl+K",
+     {Key("Home", Qt::Key_Home), Key("Right", Qt::Key_Right), Key("Ctrl+K", Qt::Key_K, ctrl)}},
+    {"Ctrl+U",
+     {Key("Home", Qt::Key_Home), Key("Right", Qt::Key_Right), Key("Ctrl+U", Qt::Key_U, ctrl)}},
+    {"Alt+Backspace",
+     {Key("End", Qt::Key_End), Key("Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier)}},
     {"assistive technology edits",
      {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2),
       AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2),
@@ -375,6 +425,32 @@ const std::vector<Step> pastTheThousandth = {
     Commit(QStringLiteral("z")),
     ImSelect(2, 5),
     Commit(QStringLiteral("w"), -2, 1)};
+
+// A character of a digit and many combining marks, then another: the caret, a delete and a
+// selection take the whole character, however long.
+std::vector<Step> OverOneLongCharacter() {
+    return {Key("Home", Qt::Key_Home),
+            Key("Right", Qt::Key_Right),
+            Key("End", Qt::Key_End),
+            Key("Left", Qt::Key_Left),
+            Key("Left", Qt::Key_Left),
+            Key("Shift+Right", Qt::Key_Right, shift),
+            Key("Shift+Right", Qt::Key_Right, shift),
+            Key("Home", Qt::Key_Home),
+            Key("Ctrl+Right", Qt::Key_Right, ctrl),
+            Key("Ctrl+Left", Qt::Key_Left, ctrl),
+            Key("Delete", Qt::Key_Delete),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl),
+            Key("End", Qt::Key_End),
+            Key("Shift+Left", Qt::Key_Left, shift),
+            Key("Shift+Left", Qt::Key_Left, shift),
+            Key("Delete", Qt::Key_Delete),
+            Key("Ctrl+Z", Qt::Key_Z, ctrl)};
+}
+
+QString WithMarks(int marks) {
+    return QStringLiteral("1") + QString(marks, QChar(0x0301)) + QStringLiteral("x");
+}
 
 struct Sample {
     const char* what;
@@ -423,6 +499,10 @@ std::vector<Case> AllCases() {
     }
     cases.push_back(
         {"input methods past the thousandth character", LongText(3000), pastTheThousandth});
+    for (const int marks : {100, 1000}) {
+        cases.push_back({"a character of " + std::to_string(marks + 1) + " code points",
+                         WithMarks(marks), OverOneLongCharacter()});
+    }
     return cases;
 }
 
@@ -462,7 +542,15 @@ std::vector<BoxState> RunScript(std::unique_ptr<Box> (*make)(QWidget*), const Ca
 // after a step that none of these explains fails the script. Some also end the comparison of
 // their script: the two boxes no longer hold the same history after them.
 //
-// Two more, outside the steps:
+// More, outside the steps:
+// - Word moves and double clicks look at most 4,096 characters on either side of the caret (a
+//   pasted run of a million digits is, for them, a word of 4,096): a Ctrl+Right in ten
+//   megabytes costs what it costs in a short word. The toolkit's line edit goes to the end of
+//   the longest word. No word a person reads is that long; no script has one.
+// - Where a character shows, as assistive technology reads it (its extents): ours is the
+//   rectangle it is drawn in, the scrolled text, the frame and characters of several units
+//   counted; the toolkit's line edit leaves out the scroll and measures one UTF-16 unit. The
+//   probe does not compare extents.
 // - No length limit: a box takes a paste of megabytes. The toolkit's box is given no limit
 //   either for the comparison (its own default is 32,767 characters).
 // - The context menu's entries show no Ctrl+letter shortcut (only Shift+Del, Ctrl+Ins and
@@ -489,7 +577,27 @@ BoxState WithoutAccessibleEvents(BoxState state) {
     return state;
 }
 
+// Whether the box did nothing at all in the step: no signal, nothing told.
+bool DidNothing(const BoxState& state) {
+    return state.signalsEmitted.isEmpty() && state.accessibleEvents.isEmpty();
+}
+
 const KeptDifference keptDifferences[] = {
+    {"Ctrl+K and Ctrl+U (the toolkit deletes to the end of the line, or the whole line)",
+     "nothing: Ctrl with a letter produces a control character, and the value boxes discard "
+     "every character-producing Ctrl shortcut (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+A, "
+     "Ctrl+Backspace too); the box offers only what works in a value box",
+     [](const Step& step, const BoxState&, const BoxState& ours) {
+         return (StepIs(step, "Ctrl+K") || StepIs(step, "Ctrl+U")) && DidNothing(ours);
+     },
+     true},
+    {"Alt+Backspace (the toolkit takes it as Backspace)",
+     "nothing: a key with Alt types nothing in a value box (Alt with a digit neither), and "
+     "Backspace with Alt is such a key, not the editing key Backspace",
+     [](const Step& step, const BoxState&, const BoxState& ours) {
+         return StepIs(step, "Alt+Backspace") && DidNothing(ours);
+     },
+     true},
     {"Edits by assistive technology (insert, delete, replace, set the value)",
      "asked for: they are edits like typed ones, undone step by step, the caret after the "
      "inserted text, refused by a read-only box; the toolkit replaces its whole text, losing the "
@@ -512,6 +620,28 @@ const KeptDifference keptDifferences[] = {
                 removals(toolkit) > removals(ours) && removals(ours) > 0;
      },
      false},
+    {"An undo or redo after an input method's text replaced a selection",
+     "tells of the selection only when the step changes it; the toolkit tells again of the "
+     "selection the input method's text removed (a change it keeps marked as untold)",
+     [](const Step& step, const BoxState& toolkit, const BoxState& ours) {
+         BoxState told = WithoutAccessibleEvents(toolkit);
+         told.signalsEmitted.removeAll(QStringLiteral("selectionChanged"));
+         return (StepIs(step, "Ctrl+Z") || StepIs(step, "Ctrl+Shift+Z")) &&
+                ours.accessibleEvents.isEmpty() &&
+                toolkit.accessibleEvents.filter(QStringLiteral("selection")) ==
+                    toolkit.accessibleEvents &&
+                told == WithoutAccessibleEvents(ours);
+     },
+     false},
+    {"The oldest undo steps after edits of megabytes",
+     "dropped: the history holds at most four times the text's length plus a megabyte, so "
+     "that pastes of 10 MB do not pile up in memory; the toolkit keeps every step",
+     [](const Step&, const BoxState& toolkit, const BoxState& ours) {
+         BoxState kept = ours;
+         kept.undo = true;
+         return toolkit.undo && !ours.undo && kept == toolkit;
+     },
+     true},
     {"The caret after a redo",
      "where the redone edit ends; the toolkit can leave it past the end of the text",
      [](const Step& step, const BoxState& toolkit, const BoxState&) {

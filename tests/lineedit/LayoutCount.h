@@ -1,12 +1,15 @@
 #pragma once
 
-// How many characters the program has handed to the toolkit's text layout so far: a measure
-// of the layout work done, read by the tests before and after what they watch.
+// The edit control with its count of characters laid out in view: a measure of the layout work
+// done, read by the tests before and after what they watch.
 
-#include <QtGlobal>
+#include "lineedit/SingleLineEdit.h"
 
 namespace lineedit_test {
 
-qsizetype CharactersLaidOut();
+class LayoutCountingEdit : public lineedit::SingleLineEdit {
+public:
+    using lineedit::SingleLineEdit::CharactersLaidOut;
+};
 
 } // namespace lineedit_test

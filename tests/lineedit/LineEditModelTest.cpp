@@ -75,6 +75,12 @@ const EditCase editCases[] = {
      [](lineedit::LineEditModel& m) { m.Backspace(); m.MoveCursor(1, false); m.Backspace(); m.Undo(); }, "123", 1, 1},
     {"typing after backspaces is a step of its own", "123",
      [](lineedit::LineEditModel& m) { m.Backspace(); m.Type("x"); m.Undo(); }, "12", 2, 2},
+    {"text typed over a selection is undone with the removal, the selection back", "1234",
+     [](lineedit::LineEditModel& m) { m.Select(4, 0); m.Type("5"); m.Type("6"); m.Undo(); }, "1234", 0, 4},
+    {"typing after an undone backspace joins the typing before", "",
+     [](lineedit::LineEditModel& m) { m.Type("1"); m.Type("2"); m.Backspace(); m.Undo(); m.Type("3"); m.Undo(); }, "", 0, 0},
+    {"typing after a paste is a step of its own", "",
+     [](lineedit::LineEditModel& m) { m.Paste("12"); m.Type("3"); m.Undo(); }, "12", 2, 2},
     {"undo with no history does nothing", "12", [](lineedit::LineEditModel& m) { m.Undo(); }, "12", 2, 2},
     {"set text clears the history", "12", [](lineedit::LineEditModel& m) { m.Insert("3"); m.SetText("9"); m.Undo(); }, "9", 1, 1},
 };

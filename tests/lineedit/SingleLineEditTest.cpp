@@ -127,10 +127,10 @@ TEST(SingleLineEditLook, TheCaretIsDrawnWhereTheToolkitDrawsIt) {
 // The characters laid out while a text is set, painted, and the caret moved to its end, its
 // start and back by one, as the run of laid-out characters counts them.
 qsizetype WorkForTextOf(qsizetype length) {
-    lineedit::SingleLineEdit edit;
+    lineedit_test::LayoutCountingEdit edit;
     edit.setGeometry(0, 0, 146, 21);
     edit.grab();
-    const qsizetype before = lineedit_test::CharactersLaidOut();
+    const qsizetype before = edit.CharactersLaidOut();
     edit.setText(QString(length, QLatin1Char('7')));
     edit.grab();
     edit.setCursorPosition(0);
@@ -141,7 +141,7 @@ qsizetype WorkForTextOf(qsizetype length) {
     edit.grab();
     edit.insert(QStringLiteral("9"));
     edit.grab();
-    return lineedit_test::CharactersLaidOut() - before;
+    return edit.CharactersLaidOut() - before;
 }
 
 TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersAsForThousands) {
@@ -153,17 +153,17 @@ TEST(SingleLineEditWork, PaintingATextLaysOutAboutAsMuchForMillionsOfCharactersA
 }
 
 TEST(SingleLineEditWork, SettingAHugeTextLaysOutOnlyWhatShows) {
-    lineedit::SingleLineEdit edit;
+    lineedit_test::LayoutCountingEdit edit;
     edit.resize(146, 21);
-    const qsizetype before = lineedit_test::CharactersLaidOut();
+    const qsizetype before = edit.CharactersLaidOut();
     edit.setText(QString(1'000'000, QLatin1Char('7')));
     edit.selectAll();
     (void)edit.text();
-    EXPECT_LT(lineedit_test::CharactersLaidOut() - before, 1'000);
+    EXPECT_LT(edit.CharactersLaidOut() - before, 1'000);
 }
 
 // Records the parts of the box each paint covers.
-class PaintWatchedEdit : public lineedit::SingleLineEdit {
+class PaintWatchedEdit : public lineedit_test::LayoutCountingEdit {
 public:
     QList<QRect> painted;
 
@@ -189,9 +189,9 @@ TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !edit.painted.isEmpty(); }));
     QCoreApplication::processEvents(); // the paints of showing and focusing are done
     edit.painted.clear();
-    const qsizetype before = lineedit_test::CharactersLaidOut();
+    const qsizetype before = edit.CharactersLaidOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit.painted.size() >= 4; }, 5000));
-    EXPECT_EQ(lineedit_test::CharactersLaidOut(), before);
+    EXPECT_EQ(edit.CharactersLaidOut(), before);
     const QRect caret = edit.cursorRect();
     for (const QRect& rect : std::as_const(edit.painted)) {
         EXPECT_TRUE(caret.contains(rect)) << "painted " << rect.x() << "," << rect.y() << " "

@@ -91,17 +91,17 @@ TEST(UndoHistory, CountsWhatIsLeftAfterRedoRecordsAreDropped) {
     model.SetText(QString());
     for (const char* text : {"abc", "de", "f"}) {
         model.MoveCursor(model.Size(), false);
-        model.Insert(QString::fromLatin1(text));
+        model.Paste(QString::fromLatin1(text));
     }
     EXPECT_EQ(model.HistoryLength(), 6);
     model.Undo();
     model.Undo();
     model.MoveCursor(0, false);
-    model.Insert(QStringLiteral("xyzw")); // drops "de" and "f"
+    model.Paste(QStringLiteral("xyzw")); // drops "de" and "f"
     EXPECT_EQ(model.HistoryLength(), 7);
     model.Undo();
     model.Undo();
-    model.Insert(QStringLiteral("q")); // drops both
+    model.Paste(QStringLiteral("q")); // drops both
     EXPECT_EQ(model.HistoryLength(), 1);
     EXPECT_EQ(model.Text(), QStringLiteral("q"));
 }

@@ -179,6 +179,28 @@ TEST(WordBoundaries, StopAtTheReachInAWordLongerThanIt) {
     EXPECT_EQ(lineedit::WordAt(text, runEnd - 5).end, runEnd + 1);
 }
 
+// A character of a digit and thousands of combining marks is never split, however far its
+// marks reach past where the rules first look.
+TEST(CharacterBoundaries, TakeACharacterOfThousandsOfMarksWhole) {
+    for (const qsizetype marks : {qsizetype{100}, qsizetype{5000}}) {
+        SCOPED_TRACE(std::to_string(marks) + " marks");
+        const QString text =
+            QStringLiteral("a1") + QString(marks, QChar(0x0301)) + QStringLiteral("x");
+        const qsizetype start = 1;
+        const qsizetype end = start + 1 + marks;
+        EXPECT_EQ(lineedit::NextCharacterPosition(text, start), end);
+        EXPECT_EQ(lineedit::PreviousCharacterPosition(text, end), start);
+        for (const qsizetype inside : {start + 1, start + marks / 2, end - 1}) {
+            EXPECT_EQ(lineedit::CharacterStart(text, inside), start);
+            EXPECT_EQ(lineedit::CharacterEnd(text, inside), end);
+            EXPECT_EQ(lineedit::NextCharacterPosition(text, inside), end);
+            EXPECT_EQ(lineedit::PreviousCharacterPosition(text, inside), start);
+        }
+        EXPECT_EQ(lineedit::NextCharacterPosition(text, end), end + 1);
+        EXPECT_EQ(lineedit::PreviousCharacterPosition(text, start), 0);
+    }
+}
+
 // Ten million characters in memory of their own, every page of it unreadable but those
 // within the reach (and a little more) of the caret: a read of any other character stops
 // the test with a message.
