@@ -1,12 +1,34 @@
-# quindrel_library(NAME [WINDOW_CODE]): the library target quindrel_NAME built from every source
-# file of the folder NAME/, the folder that calls it, and of its subfolders.
+# The toolkit's widget headers, compiled once per build for every window library (WIDGETS): a
+# source file of the window code spends most of its compile time reading them. They are part of
+# every source of those libraries, so a forgotten include of one of them does not show in this
+# build; QUINDREL_PRECOMPILED_HEADERS=OFF builds without them, as the reproducibility test's
+# builds do.
+option(QUINDREL_PRECOMPILED_HEADERS "Compile the toolkit's headers once for the window libraries" ON)
+if(QUINDREL_PRECOMPILED_HEADERS)
+    set(window_headers_source ${CMAKE_BINARY_DIR}/precompiled_window_headers.cpp)
+    file(WRITE ${window_headers_source} "// Compiles the precompiled headers of the window code.\n")
+    add_library(quindrel_window_headers OBJECT ${window_headers_source})
+    target_link_libraries(quindrel_window_headers PRIVATE Qt6::Widgets)
+    target_compile_options(quindrel_window_headers PRIVATE ${QUINDREL_WINDOW_CODE_OPTIONS})
+    target_compile_features(quindrel_window_headers PRIVATE cxx_std_20)
+    set_target_properties(quindrel_window_headers PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(quindrel_window_headers PRIVATE
+        <QAccessible> <QApplication> <QEvent> <QFontMetrics> <QKeyEvent> <QPainter> <QPointer>
+        <QString> <QStyle> <QWidget> <algorithm> <functional> <memory> <optional> <string>
+        <vector>)
+    unset(window_headers_source)
+endif()
+
+# quindrel_library(NAME [WINDOW_CODE] [WIDGETS]): the library target quindrel_NAME built from
+# every source file of the folder NAME/, the folder that calls it, and of its subfolders.
 #
 # Each library's headers are included as "NAME/Header.h". A target sees the headers of the
 # libraries it links and no others: its public include folder holds one entry, a link named
 # NAME to its own source folder, so an include of a library it does not link fails to build.
-# WINDOW_CODE builds it with the window code's options (QUINDREL_WINDOW_CODE_OPTIONS).
+# WINDOW_CODE builds it with the window code's options (QUINDREL_WINDOW_CODE_OPTIONS); WIDGETS
+# (window code on the toolkit's widgets) links them and reuses their precompiled headers.
 function(quindrel_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOW_CODE" "" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOW_CODE;WIDGETS" "" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(quindrel_${name} STATIC ${sources})
@@ -17,5 +39,14 @@ function(quindrel_library name)
     target_compile_features(quindrel_${name} PUBLIC cxx_std_20)
     if(arg_WINDOW_CODE)
         target_compile_options(quindrel_${name} PRIVATE ${QUINDREL_WINDOW_CODE_OPTIONS})
+    endif()
+    if(arg_WIDGETS)
+        if(NOT arg_WINDOW_CODE)
+            message(FATAL_ERROR "quindrel_library(${name}): WIDGETS is for WINDOW_CODE libraries")
+        endif()
+        target_link_libraries(quindrel_${name} PUBLIC Qt6::Widgets)
+        if(QUINDREL_PRECOMPILED_HEADERS)
+            target_precompile_headers(quindrel_${name} REUSE_FROM quindrel_window_headers)
+        endif()
     endif()
 endfunction()
