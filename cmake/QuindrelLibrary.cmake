@@ -1,8 +1,7 @@
 # The toolkit's widget headers, compiled once per build for every window library (WIDGETS): a
 # source file of the window code spends most of its compile time reading them. They are part of
-# every source of those libraries, so a forgotten include of one of them does not show in this
-# build; QUINDREL_PRECOMPILED_HEADERS=OFF builds without them, as the reproducibility test's
-# builds do.
+# every source of those libraries, so a forgotten include of one of them does not show in such a
+# build; QUINDREL_PRECOMPILED_HEADERS=OFF builds without them.
 option(QUINDREL_PRECOMPILED_HEADERS "Compile the toolkit's headers once for the window libraries" ON)
 if(QUINDREL_PRECOMPILED_HEADERS)
     set(window_headers_source ${CMAKE_BINARY_DIR}/precompiled_window_headers.cpp)
