@@ -1,6 +1,7 @@
 // Two boxes in one window for a script that composes text with a real input method and then
 // uses the mouse: the toolkit's QLineEdit above, our SingleLineEdit below. Both start with the
-// text "11 222", the caret at its end; the primary selection holds "77".
+// text "11 222", the caret at its end; the primary selection holds "77". The double-click time
+// never runs out.
 //
 // The script asks through standard input, one command a line, and reads one line back:
 //   where toolkit|ours   "X Y W H", the box's place on the screen
@@ -8,6 +9,7 @@
 //                        preedit is the composition the input method shows in the box
 // End of input ends the program with status 0. An unknown command answers "error ..." and
 // the program goes on.
+#include "DoubleClickTime.h"
 #include "lineedit/SingleLineEdit.h"
 
 #include <QApplication>
@@ -80,6 +82,9 @@ QString Answer(const QString& command, QWidget& window, QLineEdit& toolkit,
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The two clicks of a double click count as one whatever the load of the machine; the
+    // script's other clicks are far apart on the screen, so they never make one.
+    lineedit_test::UseLongDoubleClickInterval();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Input method boxes"));
     auto* layout = new QVBoxLayout(&window);
