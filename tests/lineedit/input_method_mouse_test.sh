@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# A real input method and the mouse, side by side: on an X server of its own with openbox, a
+# private session bus and a headless ibus with its pinyin engine, `nihao` is typed at the end of
+# "11 222" in the toolkit's QLineEdit and composed there as 你好; then the mouse acts in the box
+# (a click, a double click, a drag, a middle click, a Shift+click, away from the composition).
+# Each case then runs the same way in our SingleLineEdit, and our box must end with the toolkit
+# box's text. The toolkit box must keep every character typed and composed (and the pasted
+# primary selection "77" after a middle click), so that a case where it loses some fails too.
+# Every case runs in a new program, so that no state of the engine (Shift switches it between
+# Chinese and Latin letters) carries over to the next one.
+#
+# Usage: input_method_mouse_test.sh PROGRAM WORKDIR
+#   PROGRAM  the two-box program (InputMethodBoxes.cpp)
+# Exit status: 0 every case as the toolkit's; 1 a box lost characters or ours differs from the
+# toolkit's; 2 the session, ibus or the program did not start or answer.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+program=$1
+WORKDIR=$2
+rm -rf "$WORKDIR"
+mkdir -p "$WORKDIR"
+source "$(dirname "$0")/../../tools/x11-session.sh"
+x11_session_start "$WORKDIR" || exit 2
+
+fail() { # STATUS MESSAGE
+    echo "input_method_mouse_test: $2" >&2
+    exit "$1"
+}
+
+# ibus and its engine keep their settings and address files in the test's own folders, and
+# their settings in memory.
+export HOME=$WORKDIR/home XDG_CONFIG_HOME=$WORKDIR/config XDG_CACHE_HOME=$WORKDIR/cache
+export GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+unset IBUS_ADDRESS
+
+dbus-daemon --session --nofork --print-address=3 3>"$WORKDIR/bus-address" \
+    >"$WORKDIR/dbus.log" 2>&1 &
+x11_session_track $!
+wait_until 30 grep -q 'guid=' "$WORKDIR/bus-address" ||
+    fail 2 "the session bus did not start (see $WORKDIR/dbus.log)"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORKDIR/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+ibus-daemon --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf \
+    >"$WORKDIR/ibus.log" 2>&1 &
+ibus_pid=$!
+x11_session_track "$ibus_pid"
+ibus_answers() { ibus address 2>/dev/null | grep -q '^unix:'; }
+wait_until 60 ibus_answers || fail 2 "ibus-daemon did not start (see $WORKDIR/ibus.log)"
+# Choosing the engine before any program has a box in focus answers a failure, yet it is chosen:
+# what counts is the engine ibus names afterwards.
+ibus engine libpinyin >>"$WORKDIR/ibus.log" 2>&1
+pinyin_chosen() { [[ $(ibus engine 2>/dev/null) == libpinyin ]]; }
+wait_until 60 pinyin_chosen || fail 2 "ibus did not take the libpinyin engine (is ibus-libpinyin installed?)"
+
+export QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus
+typed=nihao
+composed=你好
+start_text="11 222"
+pasted=77
+
+# Program: one at a time, questions on its standard input, answers on its standard output.
+start_program() { # LOG
+    coproc APP { exec "$program" 2>>"$1"; }
+    app_pid=$APP_PID
+    x11_session_track "$app_pid"
+}
+ask() { # COMMAND -> ANSWER
+    echo "$1" >&"${APP[1]}" || fail 2 "the program has gone (asked: $1)"
+    IFS= read -r -t 60 ANSWER <&"${APP[0]}" || fail 2 "the program did not answer: $1"
+    [[ $ANSWER != error* ]] || fail 2 "the program refused $1: $ANSWER"
+}
+end_program() {
+    local in=${APP[1]}
+    exec {in}>&-
+    wait "$app_pid"
+    local status=$?
+    x11_session_untrack "$app_pid"
+    ((status == 0)) || fail 2 "the program ended with status $status"
+}
+
+# The state of BOX, in EXPOSED FOCUS TEXT PREEDIT SELECTED.
+read_state() { # BOX
+    ask "state $1"
+    IFS='|' read -r EXPOSED FOCUS TEXT PREEDIT SELECTED <<<"$ANSWER"
+}
+exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
+focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
+composing() { read_state "$1" && [[ $PREEDIT == "$composed" ]]; }
+# Every character of WANTED is in the box's text, as many times as in WANTED; with SELECTS=yes,
+# some text is selected as well (the mouse has acted after the composition ended).
+keeps_all() { # BOX WANTED SELECTS
+    read_state "$1" && [[ -z $PREEDIT ]] || return 1
+    [[ $3 == no || -n $SELECTED ]] || return 1
+    local rest=$TEXT wanted=$2 i c before
+    for ((i = 0; i < ${#wanted}; i++)); do
+        c=${wanted:i:1}
+        before=${#rest}
+        rest=${rest/"$c"/}
+        ((${#rest} < before)) || return 1
+    done
+}
+ends_as() { # BOX TEXT SELECTED
+    read_state "$1" && [[ -z $PREEDIT && $TEXT == "$2" && $SELECTED == "$3" ]]
+}
+
+# The mouse in the box at X, Y (its top left corner), W, H: away from the composition at the end.
+act() { # CASE X Y W H
+    local left=$(($2 + 4)) word=$(($2 + 10)) middle=$(($3 + $5 / 2)) far=$(($2 + 30))
+    case $1 in
+    click) xdotool mousemove "$left" "$middle" click 1 ;;
+    double-click) xdotool mousemove "$word" "$middle" click --repeat 2 1 ;;
+    drag) xdotool mousemove "$left" "$middle" mousedown 1 mousemove "$far" "$middle" mouseup 1 ;;
+    middle-click) xdotool mousemove "$left" "$middle" click 2 ;;
+    shift-click) xdotool mousemove "$left" "$middle" keydown shift click 1 keyup shift ;;
+    esac
+}
+
+# Composes in BOX, then the mouse acts; leaves the program running.
+compose_then() { # CASE BOX
+    start_program "$WORKDIR/$1-$2.log"
+    wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
+    ask "where $2"
+    local x y w h
+    read -r x y w h <<<"$ANSWER"
+    xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
+    wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    xdotool type "$typed"
+    wait_until 60 composing "$2" ||
+        fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT'), not $composed"
+    act "$1" "$x" "$y" "$w" "$h"
+}
+
+failures=0
+for case in click double-click drag middle-click shift-click; do
+    wanted=$start_text$composed
+    [[ $case == middle-click ]] && wanted+=$pasted
+    selects=no
+    [[ $case == double-click || $case == drag || $case == shift-click ]] && selects=yes
+
+    compose_then "$case" toolkit
+    if ! wait_until 30 keeps_all toolkit "$wanted" "$selects"; then
+        echo "FAIL $case: the toolkit's box lost characters: '$TEXT' selected '$SELECTED'" \
+            "(composing '$PREEDIT'), wanted all of '$wanted'" >&2
+        failures=$((failures + 1))
+        end_program
+        continue
+    fi
+    expected=$TEXT
+    expected_selected=$SELECTED
+    end_program
+
+    compose_then "$case" ours
+    if wait_until 30 ends_as ours "$expected" "$expected_selected"; then
+        echo "ok   $case: '$TEXT' selected '$SELECTED', as the toolkit's"
+    else
+        echo "FAIL $case: ours '$TEXT' selected '$SELECTED' (composing '$PREEDIT')," \
+            "the toolkit's '$expected' selected '$expected_selected'" >&2
+        failures=$((failures + 1))
+    fi
+    end_program
+done
+((failures == 0)) || fail 1 "$failures of the mouse cases differ from the toolkit's box"
+echo "every mouse case keeps what the toolkit's box keeps"
