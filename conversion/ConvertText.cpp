@@ -137,18 +137,6 @@ char* WriteConvertedText(Direction direction, std::string_view source, char sepa
     return WriteConverted(direction, source, separator, out.data(), outcome);
 }
 
-Outcome ConvertTextInExtended(Direction direction, std::string_view source, char separator,
-                              std::string& result) {
-    result.clear();
-    ScannedNumber scanned;
-    double converted = 0;
-    const Outcome outcome = ScanNumberText(source, separator, scanned)
-                                ? ConvertInExtended(direction, scanned, converted)
-                                : Outcome::NotANumber;
-    AppendOutcomeText(outcome, converted, source, separator, result);
-    return outcome;
-}
-
 void RaiseConversionFailure(Outcome failure, std::string_view source) {
     if (failure == Outcome::Overflow) {
         throw EOverflow();

@@ -38,12 +38,6 @@ using ConvertedTextRoom = std::span<char, kConvertedTextRoom>;
 char* WriteConvertedText(Direction direction, std::string_view source, char separator,
                          ConvertedTextRoom out);
 
-// The same conversion done in Extended alone, never on the processor's own arithmetic, which
-// ConvertText uses where it gives the same bits: the two give the same outcome and text for
-// every source.
-Outcome ConvertTextInExtended(Direction direction, std::string_view source, char separator,
-                              std::string& result);
-
 // Raises the failure of converting `source` as the exception the error display shows:
 // EConvertError for NotANumber, EOverflow for Overflow.
 [[noreturn]] void RaiseConversionFailure(Outcome failure, std::string_view source);

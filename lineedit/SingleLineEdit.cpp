@@ -29,30 +29,39 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QWidget(parent) {
 
 // ---- Changes and what they tell --------------------------------------------------------
 
-void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype oldCursor,
-                              qsizetype oldAnchor, unsigned how) {
+bool SingleLineEdit::SelectionMoved(const ChangeRecord& change) const {
+    const bool hadSelection = change.oldCursor != change.oldAnchor;
+    switch (change.selection) {
+    case ChangeRecord::SelectionTold::Always:
+        return true;
+    case ChangeRecord::SelectionTold::IfEnded:
+        return hadSelection && !model_.HasSelection();
+    case ChangeRecord::SelectionTold::IfMoved:
+        break;
+    }
+    return (hadSelection || model_.HasSelection()) &&
+           (std::min(change.oldCursor, change.oldAnchor) != model_.SelectionStart() ||
+            std::max(change.oldCursor, change.oldAnchor) != model_.SelectionEnd());
+}
+
+void SingleLineEdit::Announce(const ChangeRecord& change) {
+    using TextTold = ChangeRecord::TextTold;
     const qsizetype cursor = model_.Cursor();
-    const bool hadSelection = oldCursor != oldAnchor;
-    // A move that extends the selection tells of it even when it stays the same, as the
-    // toolkit's line edit does.
-    // An undo step tells of a selection it ends, not of one it brings back.
-    const bool selectionMoved =
-        (how & (MarkedMove | SelectionTold)) ||
-        ((how & UndoStep) ? hadSelection && !model_.HasSelection()
-                          : (hadSelection || model_.HasSelection()) &&
-                                (std::min(oldCursor, oldAnchor) != model_.SelectionStart() ||
-                                 std::max(oldCursor, oldAnchor) != model_.SelectionEnd()));
-    const bool cursorMoved = cursor != oldCursor;
-    if (change != nullptr) {
-        TextChangedBy(*change);
-        if ((how & SplitTextEvent) && !change->removed.isEmpty() && !change->inserted.isEmpty()) {
-            TextReplaced(change->position, change->removed, QString());
-            TextReplaced(change->position, QString(), change->inserted);
-        } else if (!(how & (UndoStep | TextEventLast))) { // an undo step: the toolkit tells nothing
-            TextReplaced(change->position, change->removed, change->inserted);
+    const LineEditModel::Change* text = change.text;
+    const bool selectionMoved = SelectionMoved(change);
+    const bool cursorMoved = cursor != change.oldCursor;
+    if (text != nullptr) {
+        TextChangedBy(*text);
+        if (change.textEvent == TextTold::RemovalAndInsertion && !text->removed.isEmpty() &&
+            !text->inserted.isEmpty()) {
+            TextReplaced(text->position, text->removed, QString());
+            TextReplaced(text->position, QString(), text->inserted);
+        } else if (change.textEvent == TextTold::Replacement ||
+                   change.textEvent == TextTold::RemovalAndInsertion) {
+            TextReplaced(text->position, text->removed, text->inserted);
         }
     }
-    if (change != nullptr || cursorMoved || selectionMoved) {
+    if (text != nullptr || cursorMoved || selectionMoved) {
         Relayout();
     }
     if (selectionMoved || cursorMoved) {
@@ -67,16 +76,16 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
     }
     RestartBlinking();
     update();
-    if (change != nullptr || cursorMoved || selectionMoved) {
+    if (text != nullptr || cursorMoved || selectionMoved) {
         updateMicroFocus();
     }
     // In the toolkit line edit's order: an undo, a redo or an input method's text moves the
     // caret first; other edits change the text first.
-    if ((how & CursorFirst) && cursorMoved) {
-        AnnounceCursor(oldCursor);
+    if (change.cursorFirst && cursorMoved) {
+        AnnounceCursor(change.oldCursor);
     }
-    if (change != nullptr) {
-        if (how & Edited) {
+    if (text != nullptr) {
+        if (change.edited) {
             emit textEdited(model_.Text());
         }
         emit textChanged(model_.Text());
@@ -92,11 +101,11 @@ void SingleLineEdit::Announce(const LineEditModel::Change* change, qsizetype old
         }
         emit selectionChanged();
     }
-    if (!(how & CursorFirst) && cursorMoved) {
-        AnnounceCursor(oldCursor);
+    if (!change.cursorFirst && cursorMoved) {
+        AnnounceCursor(change.oldCursor);
     }
-    if (change != nullptr && (how & TextEventLast)) {
-        TextReplaced(change->position, change->removed, change->inserted);
+    if (text != nullptr && change.textEvent == TextTold::AfterSignals) {
+        TextReplaced(text->position, text->removed, text->inserted);
     }
 }
 
@@ -139,12 +148,13 @@ void SingleLineEdit::TextReplaced(qsizetype position, const QString& removed,
 }
 
 void SingleLineEdit::setText(const QString& text) {
-    const qsizetype oldCursor = model_.Cursor();
-    const qsizetype oldAnchor = model_.Anchor();
-    LineEditModel::Change change{0, model_.Text(), text};
-    const bool changed = change.removed != text;
+    LineEditModel::Change replaced{0, model_.Text(), text};
+    ChangeRecord change{.text = replaced.removed != text ? &replaced : nullptr,
+                        .oldCursor = model_.Cursor(),
+                        .oldAnchor = model_.Anchor(),
+                        .textEvent = ChangeRecord::TextTold::AfterSignals};
     model_.SetText(text);
-    Announce(changed ? &change : nullptr, oldCursor, oldAnchor, TextEventLast);
+    Announce(change);
 }
 
 // ---- Caret and selection -------------------------------------------------------------
@@ -155,7 +165,8 @@ void SingleLineEdit::MoveTo(qsizetype pos, bool mark) {
             model_.MoveCursor(pos, mark);
             return false;
         },
-        mark ? unsigned{MarkedMove} : 0u);
+        {.selection =
+             mark ? ChangeRecord::SelectionTold::Always : ChangeRecord::SelectionTold::IfMoved});
 }
 
 void SingleLineEdit::setCursorPosition(int pos) {
@@ -225,26 +236,26 @@ void SingleLineEdit::end(bool mark) {
 // ---- Edits ------------------------------------------------------------------------------
 
 void SingleLineEdit::insert(const QString& text) {
-    Change([&] { return model_.Insert(text); }, Edited | SplitTextEvent);
+    Change([&] { return model_.Insert(text); }, kInsertion);
 }
 
 void SingleLineEdit::replace(int start, int length, const QString& text) {
     if (readOnly_ || start < 0 || length < 0 || start > model_.Size()) {
         return;
     }
-    Change([&] { return model_.Replace(start, length, text); }, Edited);
+    Change([&] { return model_.Replace(start, length, text); }, kEdit);
 }
 
 void SingleLineEdit::Type(const QString& text) {
-    Change([&] { return model_.Type(text); }, Edited | SplitTextEvent);
+    Change([&] { return model_.Type(text); }, kInsertion);
 }
 
 void SingleLineEdit::backspace() {
-    Change([&] { return model_.Backspace(); }, Edited);
+    Change([&] { return model_.Backspace(); }, kEdit);
 }
 
 void SingleLineEdit::del() {
-    Change([&] { return model_.Delete(); }, Edited);
+    Change([&] { return model_.Delete(); }, kEdit);
 }
 
 void SingleLineEdit::clear() {
@@ -257,11 +268,11 @@ void SingleLineEdit::clear() {
 }
 
 void SingleLineEdit::undo() {
-    Change([&] { return model_.Undo(); }, Edited | CursorFirst | UndoStep);
+    Change([&] { return model_.Undo(); }, kUndoStep);
 }
 
 void SingleLineEdit::redo() {
-    Change([&] { return model_.Redo(); }, Edited | CursorFirst | UndoStep);
+    Change([&] { return model_.Redo(); }, kUndoStep);
 }
 
 void SingleLineEdit::copy() const {
@@ -281,7 +292,7 @@ void SingleLineEdit::cut() {
         return;
     }
     copy();
-    Change([&] { return model_.RemoveSelection(); }, Edited);
+    Change([&] { return model_.RemoveSelection(); }, kEdit);
 }
 
 void SingleLineEdit::paste() {
@@ -293,7 +304,7 @@ void SingleLineEdit::Paste(QClipboard::Mode mode) {
     if (pasted.isEmpty() && !model_.HasSelection()) {
         return;
     }
-    Change([&] { return model_.Paste(pasted); }, Edited | SplitTextEvent);
+    Change([&] { return model_.Paste(pasted); }, kInsertion);
 }
 
 void SingleLineEdit::setReadOnly(bool readOnly) {

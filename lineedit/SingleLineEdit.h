@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeRecord.h"
 #include "LineEditModel.h"
 #include "TextDirection.h"
 #include "VisibleRun.h"
@@ -124,23 +125,12 @@ protected:
 
 private:
     // Runs one operation on the model and tells the world what it changed: signals,
-    // repaint, input method and assistive technology.
-    // How a change is told: as the user's edit (textEdited), the caret's move before the text's
-    // change, an undo or redo step (no selection or text events), a move that extends the
-    // selection, the selection told even if it stays, the text's event after all else.
-    enum How : unsigned {
-        Edited = 1,
-        CursorFirst = 2,
-        UndoStep = 4,
-        MarkedMove = 8,
-        SelectionTold = 16,
-        TextEventLast = 32,
-        SplitTextEvent = 64 // a replacement told as a removal and an insertion
-    };
-    template <typename Operation> void Change(Operation operation, unsigned how = 0);
-    // change: what the text changed by, if it changed.
-    void Announce(const LineEditModel::Change* change, qsizetype oldCursor, qsizetype oldAnchor,
-                  unsigned how);
+    // repaint, input method and assistive technology. how says how it is told; the caret,
+    // the anchor and the text's change are filled in here.
+    template <typename Operation> void Change(Operation operation, ChangeRecord how = {});
+    void Announce(const ChangeRecord& change);
+    // Whether change moved the selection as far as its signal and event go.
+    bool SelectionMoved(const ChangeRecord& change) const;
     void AnnounceCursor(qsizetype oldCursor);
     // Brings the text's direction and the visible run up to date with change.
     void TextChangedBy(const LineEditModel::Change& change);
@@ -188,11 +178,11 @@ private:
     bool selectingByMouse_ = false;
 };
 
-template <typename Operation> void SingleLineEdit::Change(Operation operation, unsigned how) {
-    const qsizetype oldCursor = model_.Cursor();
-    const qsizetype oldAnchor = model_.Anchor();
-    const bool changed = operation();
-    Announce(changed ? &model_.LastChange() : nullptr, oldCursor, oldAnchor, how);
+template <typename Operation> void SingleLineEdit::Change(Operation operation, ChangeRecord how) {
+    how.oldCursor = model_.Cursor();
+    how.oldAnchor = model_.Anchor();
+    how.text = operation() ? &model_.LastChange() : nullptr;
+    Announce(how);
 }
 
 } // namespace lineedit

@@ -38,6 +38,9 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const bool replacesSelection = gettingInput && model_.HasSelection();
     const bool atSelection =
         replacesSelection && event->replacementStart() == 0 && event->replacementLength() == 0;
+    // Text replaced, by the input method or where the selection is, is told as a removal and
+    // an insertion, and the selection told with it.
+    const bool replaces = event->replacementLength() > 0 || atSelection;
     Change(
         [&] {
             bool changed = false;
@@ -67,11 +70,12 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
             }
             return changed;
         },
-        (!event->commitString().isEmpty() || selects ? unsigned{CursorFirst} : 0u) |
-            (gettingInput ? unsigned{Edited} : 0u) |
-            (event->replacementLength() > 0 || atSelection
-                 ? unsigned{SplitTextEvent | SelectionTold}
-                 : 0u));
+        {.edited = gettingInput,
+         .cursorFirst = !event->commitString().isEmpty() || selects,
+         .selection =
+             replaces ? ChangeRecord::SelectionTold::Always : ChangeRecord::SelectionTold::IfMoved,
+         .textEvent = replaces ? ChangeRecord::TextTold::RemovalAndInsertion
+                               : ChangeRecord::TextTold::Replacement});
 
     ReadComposition(*event);
     ++revision_; // the composed text is laid out with the run

@@ -74,22 +74,22 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
                                                             : cursorWordBackward(mark);
     } else if (event->matches(K::Delete)) {
         if (!readOnly_) {
-            Change([&] { return model_.Delete(); }, Edited);
+            Change([&] { return model_.Delete(); }, kEdit);
         }
     } else if (event->matches(K::DeleteEndOfWord)) {
         if (!readOnly_) {
             cursorWordForward(true);
-            Change([&] { return model_.Delete(); }, Edited);
+            Change([&] { return model_.Delete(); }, kEdit);
         }
     } else if (event->matches(K::DeleteStartOfWord)) {
         if (!readOnly_) {
             cursorWordBackward(true);
-            Change([&] { return model_.Delete(); }, Edited);
+            Change([&] { return model_.Delete(); }, kEdit);
         }
     } else if (event->key() == Qt::Key_Backspace &&
                !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
         if (!readOnly_) {
-            Change([&] { return model_.Backspace(); }, Edited);
+            Change([&] { return model_.Backspace(); }, kEdit);
         }
     } else {
         return false;

@@ -62,7 +62,7 @@ QMenu* SingleLineEdit::createStandardContextMenu() {
         connect(AddAction(menu, "Delete", QKeySequence(), "edit-delete",
                           selection && model_.Size() > 0),
                 &QAction::triggered, this,
-                [this] { Change([&] { return model_.RemoveSelection(); }, Edited); });
+                [this] { Change([&] { return model_.RemoveSelection(); }, kEdit); });
     }
     menu->addSeparator();
     connect(AddAction(menu, "Select All", QKeySequence(), "edit-select-all",

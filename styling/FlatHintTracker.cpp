@@ -2,10 +2,10 @@
 
 #include "forms/TApplication.h"
 #include "forms/stored/ControlHint.h"
+#include "styling/SteadyHintClock.h"
 #include "styling/TFlatHintWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -22,14 +22,10 @@ HintDelays ApplicationDelays() {
 
 } // namespace
 
-FlatHintTracker::FlatHintTracker(TFlatHintWindow* window, QObject* parent)
-    : QObject(parent), window_(window) {
-    auto steady = std::make_shared<QElapsedTimer>();
-    steady->start();
-    clock_ = [steady] { return steady->elapsed(); };
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &FlatHintTracker::CheckTime);
+FlatHintTracker::FlatHintTracker(TFlatHintWindow* window, std::unique_ptr<HintClock> clock,
+                                 QObject* parent)
+    : QObject(parent), window_(window),
+      clock_(clock != nullptr ? std::move(clock) : std::make_unique<SteadyHintClock>()) {
     qApp->installEventFilter(this);
 }
 
@@ -37,15 +33,11 @@ FlatHintTracker::~FlatHintTracker() {
     qApp->removeEventFilter(this);
 }
 
-void FlatHintTracker::SetClock(Clock clock) {
-    clock_ = std::move(clock);
-}
-
 qint64 FlatHintTracker::Now() const {
-    return clock_();
+    return clock_->Now();
 }
 
-void FlatHintTracker::CheckTime() {
+void FlatHintTracker::TimeCame() {
     machine_.SetDelays(ApplicationDelays());
     machine_.TimePassed(Now());
     Synchronize();
@@ -113,9 +105,9 @@ void FlatHintTracker::Synchronize() {
     }
     const std::optional<qint64> deadline = machine_.NextDeadline();
     if (deadline.has_value()) {
-        timer_.start(static_cast<int>(std::max<qint64>(0, *deadline - Now())));
+        clock_->WakeAt(*deadline, [this] { TimeCame(); });
     } else {
-        timer_.stop();
+        clock_->Cancel();
     }
 }
 

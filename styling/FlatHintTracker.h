@@ -1,12 +1,12 @@
 #pragma once
 
+#include "styling/HintClock.h"
 #include "styling/HintStateMachine.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
-#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -17,26 +17,23 @@ class TFlatHintWindow;
 // Shows every hint of the application in the flat hint window: watches the pointer, key
 // presses and clicks in all the application's windows, feeds them with the time to the hint
 // state machine, and shows or hides the window as it says. Hint texts come from
-// forms::HintOf, the delays from the application object at each event.
+// forms::HintOf, the delays from the application object at each event, the time from the
+// clock it is given (SteadyHintClock when none).
 class FlatHintTracker : public QObject {
     Q_OBJECT
 
 public:
-    using Clock = std::function<qint64()>;
-
     // The tracker watches the application until it is destroyed; it does not own window.
-    FlatHintTracker(TFlatHintWindow* window, QObject* parent = nullptr);
+    FlatHintTracker(TFlatHintWindow* window, std::unique_ptr<HintClock> clock,
+                    QObject* parent = nullptr);
     ~FlatHintTracker() override;
-
-    // Replaces the steady clock (milliseconds); for tests.
-    void SetClock(Clock clock);
-    // Lets a wait that has run out by the clock take effect now; for tests.
-    void CheckTime();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Lets a wait that has run out by the clock take effect.
+    void TimeCame();
     void PointerAt(QPoint globalPosition);
     void Synchronize();
     qint64 Now() const;
@@ -45,8 +42,7 @@ private:
     HintStateMachine machine_;
     QPointer<QWidget> target_;
     QPoint pointer_;
-    QTimer timer_;
-    Clock clock_;
+    std::unique_ptr<HintClock> clock_;
 };
 
 } // namespace styling

@@ -10,7 +10,8 @@
 
 namespace styling {
 
-TFlatHint::TFlatHint(QObject* parent) : QObject(parent) {}
+TFlatHint::TFlatHint(QObject* parent, std::unique_ptr<HintClock> clock)
+    : QObject(parent), clock_(std::move(clock)) {}
 
 TFlatHint::~TFlatHint() {
     // The tracker goes first: it uses the window; the window then goes without telling us.
@@ -28,7 +29,7 @@ void TFlatHint::Loaded() {
     timing.SetHidePause(delays.hidePause);
     if (window_ == nullptr) {
         window_ = std::make_unique<TFlatHintWindow>();
-        tracker_ = new FlatHintTracker(window_.get());
+        tracker_ = new FlatHintTracker(window_.get(), std::move(clock_));
         // The text is in a system colour: a new scheme reaches the window as a new palette.
         window_->installEventFilter(this);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "styling/HintClock.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -23,7 +25,8 @@ class TFlatHint : public QObject {
     Q_PROPERTY(int MaxHintWidth MEMBER maxHintWidth_ WRITE SetMaxHintWidth)
 
 public:
-    explicit TFlatHint(QObject* parent = nullptr);
+    // The hints are timed by clock (SteadyHintClock when none).
+    explicit TFlatHint(QObject* parent = nullptr, std::unique_ptr<HintClock> clock = nullptr);
     ~TFlatHint() override;
 
     // Gives the application the flat hint's delays (HintDelays) and takes over its hints.
@@ -39,7 +42,6 @@ public:
 
     // Null until loaded.
     TFlatHintWindow* HintWindow() const { return window_.get(); }
-    FlatHintTracker* Tracker() const { return tracker_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +56,7 @@ private:
     QColor colorArrow_{0, 0, 0};
     int maxHintWidth_ = 200;
     std::unique_ptr<TFlatHintWindow> window_;
+    std::unique_ptr<HintClock> clock_; // until the tracker takes it
     FlatHintTracker* tracker_ = nullptr;
 };
 

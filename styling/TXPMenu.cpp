@@ -21,7 +21,8 @@ int PrimaryScreenDepth() {
 
 } // namespace
 
-TXPMenu::TXPMenu(QObject* parent) : QObject(parent) {}
+TXPMenu::TXPMenu(QObject* parent, std::function<int()> displayDepth)
+    : QObject(parent), displayDepthSource_(std::move(displayDepth)) {}
 
 void TXPMenu::Loaded() {
     if (!active_) {
@@ -44,10 +45,6 @@ void TXPMenu::Loaded() {
             new XPButtonLook(button, dimLevel_, depth);
         }
     }
-}
-
-void TXPMenu::SetDisplayDepthSource(std::function<int()> source) {
-    displayDepthSource_ = std::move(source);
 }
 
 int TXPMenu::DisplayDepth() const {

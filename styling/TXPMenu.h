@@ -22,17 +22,16 @@ class TXPMenu : public QObject {
     Q_PROPERTY(int DimLevel MEMBER dimLevel_)
 
 public:
-    explicit TXPMenu(QObject* parent = nullptr);
+    // displayDepth tells the bits per pixel of the display the styled controls are drawn for,
+    // each time a control is painted; when empty, the primary screen's depth is read.
+    explicit TXPMenu(QObject* parent = nullptr, std::function<int()> displayDepth = {});
 
     // Styles the value boxes and picture buttons placed directly on the parent form.
     Q_INVOKABLE void Loaded();
 
-    // Bits per pixel of the display the styled controls are drawn for; by default read from
-    // the primary screen each time a control is painted.
-    void SetDisplayDepthSource(std::function<int()> source);
+private:
     int DisplayDepth() const;
 
-private:
     bool active_ = true;
     int dimLevel_ = 30;
     std::function<int()> displayDepthSource_;

@@ -5,6 +5,7 @@
 // A second benchmark parses digit runs of growing length to show the time is linear in it. A
 // third pair prices an invalid text reported by an exception against one reported by a value.
 
+#include "ConvertTextInExtended.h"
 #include "conversion/ConversionErrors.h"
 #include "conversion/ConvertText.h"
 #include "conversion/NumberText.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace conversion;
+using conversion::testing::ConvertTextInExtended;
 
 // What people type, what comes back from the window, and a few long texts.
 const std::vector<std::string> kInputs = {

@@ -2,6 +2,7 @@
 // the same bits for every operation and step where it is used, and the same outcome and text
 // for the whole conversion of any text, the fallback to Extended included.
 
+#include "ConvertTextInExtended.h"
 #include "ExtendedOperands.h"
 #include "SameBits.h"
 #include "X87Reference.h"
@@ -22,6 +23,8 @@
 
 namespace conversion {
 namespace {
+
+using testing::ConvertTextInExtended;
 
 // Texts a converter meets and the ones that trouble a parser: short values, long digit runs,
 // exponents small and far beyond the ranges, values at the edges of the double and extended

@@ -7,11 +7,11 @@
 
 #include "TestWindow.h"
 
+#include "ManualHintClock.h"
 #include "dialogs/ErrorBox.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/StoredFont.h"
 #include "styling/ClassicLook.h"
-#include "styling/FlatHintTracker.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TFlatHintWindow.h"
@@ -265,16 +265,16 @@ TEST_F(DarkDesktop, HintTextStaysDarkOnTheStoredWhite) {
     TestWindow w;
     forms::SetStoredShowHint(&w.form, true);
     forms::SetStoredHint(w.button, QString::fromUtf8("点击这里进行换算"));
-    auto* hint = new styling::TFlatHint(&w.form);
+    auto owned = std::make_unique<ManualHintClock>();
+    ManualHintClock* clock = owned.get(); // owned by the hint
+    auto* hint = new styling::TFlatHint(&w.form, std::move(owned));
     hint->SetFont(forms::StoredFont("MS Sans Serif", -11));
     hint->Loaded();
-    qint64 now = 0;
-    hint->Tracker()->SetClock([&now] { return now; });
     w.form.move(100, 100);
     w.ShowActive();
     QTest::mouseMove(w.button, QPoint(24, 10));
-    now = 500;
-    hint->Tracker()->CheckTime();
+    clock->Set(500);
+    clock->GoOffIfDue();
     styling::TFlatHintWindow* window = hint->HintWindow();
     ASSERT_TRUE(window->isVisible());
     const QImage image = Grab(window);

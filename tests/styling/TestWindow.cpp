@@ -26,7 +26,7 @@ QImage ArrowGlyph() {
     return glyph;
 }
 
-TestWindow::TestWindow() {
+TestWindow::TestWindow(std::function<int()> displayDepth) {
     styling::ApplyClassicLook();
     form.SetStoredFont("MS Sans Serif", -11);
     form.SetClientWidth(195);
@@ -50,7 +50,7 @@ TestWindow::TestWindow() {
     button->SetGlyph(ArrowGlyph());
     button->SetCaption(QString::fromUtf8("换算(&C)"));
 
-    xpMenu = new styling::TXPMenu(&form);
+    xpMenu = new styling::TXPMenu(&form, std::move(displayDepth));
     xpMenu->Loaded();
 }
 

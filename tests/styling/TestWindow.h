@@ -6,6 +6,7 @@
 #include "forms/TForm.h"
 
 #include <QImage>
+#include <functional>
 
 namespace styling {
 class TFlatGroupBox;
@@ -21,9 +22,10 @@ inline const QColor kCrimson{151, 41, 56};
 
 // A stand-in for the main window built by hand from the forms classes: classic look, the
 // stored font, the value boxes, the flat frame with a radio button and the convert button at
-// their stored places, and the styling component, loaded.
+// their stored places, and the styling component, loaded. displayDepth stands for the
+// display's bits per pixel; the primary screen's when empty.
 struct TestWindow {
-    TestWindow();
+    explicit TestWindow(std::function<int()> displayDepth = {});
     ~TestWindow();
 
     forms::TForm form;

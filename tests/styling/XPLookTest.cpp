@@ -252,8 +252,7 @@ TEST(XPButtonLook, SpaceHeldPressesTheButton) {
 }
 
 TEST(XPButtonLook, LowColourDisplayRestsOnPlainFaceWithUndimmedPicture) {
-    TestWindow w;
-    w.xpMenu->SetDisplayDepthSource([] { return 8; });
+    TestWindow w([] { return 8; });
     w.ShowActive();
     w.edit1->setFocus();
     QImage image = Grab(w.button);
@@ -267,8 +266,7 @@ TEST(XPButtonLook, LowColourDisplayRestsOnPlainFaceWithUndimmedPicture) {
 }
 
 TEST(XPButtonLook, DepthOf16BitsKeepsTheDimmedPicture) {
-    TestWindow w;
-    w.xpMenu->SetDisplayDepthSource([] { return 16; });
+    TestWindow w([] { return 16; });
     w.ShowActive();
     w.edit1->setFocus();
     const QImage image = Grab(w.button);
@@ -336,8 +334,7 @@ TEST(XPMenuReach, InactiveStylingStylesNothing) {
 namespace {
 
 TEST(XPEditLook, HotLineIsMappedToTheColoursOfALowColourDisplay) {
-    styling_test::TestWindow w;
-    w.xpMenu->SetDisplayDepthSource([] { return 8; });
+    styling_test::TestWindow w([] { return 8; });
     w.ShowActive();
     w.edit1->setFocus();
     const QImage image = w.edit1->grab().toImage();
