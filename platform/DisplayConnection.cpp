@@ -53,9 +53,9 @@ QByteArray DisplayNamed(bool wayland) {
     return "X display \"" + Environment("DISPLAY") + "\" (DISPLAY)";
 }
 
-// Set once the program has decided to end: a lost display may be noticed on two threads at once
-// (the toolkit reads the display on a thread of its own), and only the first says so.
-std::atomic<bool> ending{false};
+// The display watch's state lives with the process's other handlers' (ProcessHandlers.h).
+using process_handlers::displayWatch;
+std::atomic<bool>& ending = displayWatch.ending;
 
 void EndOnce() {
     if (ending.exchange(true)) {
@@ -101,19 +101,10 @@ QByteArray NoUsableDisplayLine() {
     std::_Exit(ExitCode(ExitStatus::kCannotStart));
 }
 
-// Messages of the toolkit while it starts, held back until it has started: when it cannot,
-// the program's one line says why instead.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-std::mutex heldMutex;
-QList<HeldMessage> held;
-// The message handler that was in place before the display was watched: the toolkit's own
-// output, or a test's. Held messages and those passed on while watching go there, and it is put
-// back when the watch ends.
-QtMessageHandler toolkitMessageHandler = nullptr;
+using process_handlers::HeldMessage;
+std::mutex& heldMutex = displayWatch.heldMutex;
+QList<HeldMessage>& held = displayWatch.held;
+QtMessageHandler& toolkitMessageHandler = displayWatch.toolkitMessageHandler;
 
 [[noreturn]] void DisplayLost();
 bool IsConnectionBrokeNotice(const QString& text);
@@ -152,10 +143,8 @@ void PassOnHeldMessages() {
     held.clear();
 }
 
-// Between OpenDisplay and EndLoopOnDisplay.
-std::atomic<bool> watching{false};
-// The X11 connection of the toolkit once it has started, to ask whether it broke.
-std::atomic<xcb_connection_t*> x11Connection{nullptr};
+std::atomic<bool>& watching = displayWatch.watching;
+std::atomic<xcb_connection_t*>& x11Connection = displayWatch.x11Connection;
 using process_handlers::xlibIOErrorHandlerBefore;
 
 QByteArray DisplayLostLine(bool wayland) {
@@ -216,9 +205,8 @@ int OnXlibConnectionLost(Display*) {
     DisplayLost();
 }
 
-// The sockets the display server listens on, for the display being opened.
-DisplayServerSockets displayServer;
-int descriptorLimit = 0;
+DisplayServerSockets& displayServer = displayWatch.displayServer;
+int& descriptorLimit = displayWatch.descriptorLimit;
 
 // Whether the connection to the display is closed, by the connection's own state: the toolkit's
 // X11 connection once it is to be had, and before that (while the toolkit starts, or on Wayland)
