@@ -1,11 +1,9 @@
-#include "controls/StandardClasses.h"
 #include "forms/TApplication.h"
-#include "mainwindow/UnitWd.h"
+#include "mainwindow/ConverterStart.h"
 #include "platform/DesktopSession.h"
 #include "platform/ExitStatus.h"
 #include "platform/SessionBus.h"
 #include "platform/TerminationSignals.h"
-#include "styling/ClassicLook.h"
 
 // The application object lives here, and the toolkit with it: every way out of the start
 // returns through here, so the toolkit is torn down before main returns.
@@ -21,10 +19,7 @@ int main() {
     try {
         forms::TApplication application;
         application.Initialize();
-        styling::ApplyClassicLook();
-        controls::RegisterStandardClasses(application.Classes());
-        application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
-        application.CreateForm(mainwindow::Form1);
+        mainwindow::CreateConverterWindow(application);
         application.Run();
     } catch (const forms::StartFailure& failure) {
         return failure.status;

@@ -1,10 +1,9 @@
 // The window program's start up to its shown window, on the platform the environment names:
 // saves the window's picture to the file named by the first argument, and prints the layout
 // direction and the words the toolkit's translations give the edit menu's "Undo".
-#include "controls/StandardClasses.h"
 #include "forms/TApplication.h"
+#include "mainwindow/ConverterStart.h"
 #include "mainwindow/UnitWd.h"
-#include "styling/ClassicLook.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,10 +18,7 @@ int main(int argc, char** argv) {
     try {
         forms::TApplication application;
         application.Initialize();
-        styling::ApplyClassicLook();
-        controls::RegisterStandardClasses(application.Classes());
-        application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
-        application.CreateForm(mainwindow::Form1);
+        mainwindow::CreateConverterWindow(application);
         mainwindow::Form1->show();
         QCoreApplication::processEvents();
         if (!mainwindow::Form1->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
