@@ -6,8 +6,10 @@
 # Each case then runs the same way in our SingleLineEdit, and our box must end with the toolkit
 # box's text. The toolkit box must keep every character typed and composed (and the pasted
 # primary selection "77" after a middle click), so that a case where it loses some fails too.
-# Every case runs in a new program, so that no state of the engine (Shift switches it between
-# Chinese and Latin letters) carries over to the next one.
+# Every program starts with a new instance of the engine: ibus hands one engine from program to
+# program, and a mode one left (Shift switches libpinyin between Chinese and Latin letters)
+# would carry over to the next. The X server repeats no key: a key xdotool holds down while the
+# machine is busy (its release late) is one key, not `nnnihao`.
 #
 # Usage: input_method_mouse_test.sh PROGRAM WORKDIR
 #   PROGRAM  the two-box program (InputMethodBoxes.cpp)
@@ -25,7 +27,7 @@ program=$1
 mkdir -p "$2" || exit 2
 WORKDIR=$(mktemp -d "$2/run-XXXXXX") || exit 2
 source "$(dirname "$0")/../../tools/x11-session.sh"
-x11_session_start "$WORKDIR" || exit 2
+X11_SESSION_AUTOREPEAT=no x11_session_start "$WORKDIR" || exit 2
 passed=no
 end_run() {
     x11_session_stop
@@ -95,11 +97,19 @@ ibus_pid=$!
 x11_session_track "$ibus_pid"
 ibus_answers() { ibus address 2>/dev/null | grep -q '^unix:'; }
 wait_until 60 ibus_answers || fail 2 "ibus-daemon did not start (see $WORKDIR/ibus.log)"
-# Choosing the engine before any program has a box in focus answers a failure, yet it is chosen:
-# what counts is the engine ibus names afterwards.
-ibus engine libpinyin >>"$WORKDIR/ibus.log" 2>&1
-pinyin_chosen() { [[ $(ibus engine 2>/dev/null) == libpinyin ]]; }
-wait_until 60 pinyin_chosen || fail 2 "ibus did not take the libpinyin engine (is ibus-libpinyin installed?)"
+# Chooses ENGINE. Choosing an engine while no program has a box in focus may answer a failure,
+# yet it is chosen: what counts is the engine ibus names afterwards.
+engine_is() { [[ $(ibus engine 2>/dev/null) == "$1" ]]; }
+choose_engine() { # ENGINE
+    ibus engine "$1" >>"$WORKDIR/ibus.log" 2>&1
+    wait_until 60 engine_is "$1" || fail 2 "ibus did not take the $1 engine (is it installed?)"
+}
+# A new instance of libpinyin, in its first mode (Chinese): ibus makes one when another engine
+# was chosen in between (the plain US keyboard of ibus itself).
+new_pinyin_engine() {
+    choose_engine xkb:us::eng
+    choose_engine libpinyin
+}
 
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus
 typed=nihao
@@ -109,6 +119,7 @@ pasted=77
 
 # Program: one at a time, questions on its standard input, answers on its standard output.
 start_program() { # LOG
+    new_pinyin_engine
     app_log=$1
     coproc APP { exec "$program" 2>>"$1"; }
     app_pid=$APP_PID
@@ -122,6 +133,7 @@ ask() { # COMMAND -> ANSWER
 end_program() {
     local in=${APP[1]}
     exec {in}>&-
+    wait_until 60 x11_session_gone "$app_pid" || fail 2 "the program did not end at the end of its input"
     wait "$app_pid"
     local status=$?
     x11_session_untrack "$app_pid"
