@@ -59,7 +59,7 @@ report() {
                 fi
             done
         fi
-        echo "ibus engine: $(ibus engine 2>&1)"
+        echo "ibus engine: $(timeout 10 ibus engine 2>&1)"
         echo "--- events the boxes got ($app_log):"
         tail -n 80 "$app_log" 2>/dev/null
         echo "--- ibus.log:"
