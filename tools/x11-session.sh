@@ -8,7 +8,9 @@
 #                           Exports XDG_RUNTIME_DIR (DIR/runtime) when it is not set.
 #                           Set X11_SESSION_WM=none for a bare server without window manager,
 #                           X11_SESSION_TCP=yes for a server that also listens on TCP
-#                           (localhost:N).
+#                           (localhost:N), X11_SESSION_AUTOREPEAT=no for a server whose keys
+#                           never repeat (a key xdotool holds down while the machine is busy
+#                           then gives one press, however late its release comes).
 #   x11_session_track PID   Ends PID as well when the session ends (e.g. the program under test).
 #   x11_session_untrack PID Forgets PID again, once the caller has reaped it itself (wait).
 #   x11_session_stop        Ends everything started or tracked, newest first, by process id.
@@ -84,8 +86,10 @@ x11_session_start() { # DIR
     mkfifo "$X11_SESSION_FIFO" || { echo "x11-session: cannot make $X11_SESSION_FIFO" >&2; return 1; }
     local listen=(-nolisten tcp)
     [[ ${X11_SESSION_TCP:-no} == yes ]] && listen=(-listen tcp)
+    local repeat=()
+    [[ ${X11_SESSION_AUTOREPEAT:-yes} == no ]] && repeat=(-r)
     Xvfb -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" -dpi 96 \
-        "${listen[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
+        "${listen[@]}" "${repeat[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
     x11_session_track $!
     # One line when the server is ready; end of file when it ended before that.
     read -r -t 120 display <"$X11_SESSION_FIFO" || true

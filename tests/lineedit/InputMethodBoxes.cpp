@@ -8,14 +8,18 @@
 //   state toolkit|ours   "exposed|focus|text|preedit|selected": exposed and focus are 0 or 1,
 //                        preedit is the composition the input method shows in the box
 // End of input ends the program with status 0. An unknown command answers "error ..." and
-// the program goes on.
+// the program goes on. Every key, mouse button, focus and input-method event a box gets is
+// written to standard error, for the script's report of a failed case.
 #include "DoubleClickTime.h"
 #include "lineedit/SingleLineEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -25,7 +29,9 @@
 
 namespace {
 
-// Keeps the composition each box was last shown (the input method sends it whole each time).
+// Keeps the composition each box was last shown (the input method sends it whole each time), and
+// writes what reaches the boxes to standard error, one line an event with the milliseconds since
+// the start, so that a failed run of the script shows what the input method and the mouse did.
 class CompositionWatch : public QObject {
 public:
     using QObject::QObject;
@@ -34,10 +40,16 @@ public:
         toolkit_ = toolkit;
         toolkit->installEventFilter(this);
         ours->installEventFilter(this);
+        clock_.start();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const QString what = Describe(event);
+        if (!what.isEmpty()) {
+            std::cerr << clock_.elapsed() << " ms " << (watched == toolkit_ ? "toolkit" : "ours")
+                      << ' ' << what.toStdString() << std::endl;
+        }
         if (event->type() == QEvent::InputMethod) {
             const QString preedit = static_cast<QInputMethodEvent*>(event)->preeditString();
             (watched == toolkit_ ? toolkitShown_ : oursShown_) = preedit;
@@ -46,9 +58,52 @@ protected:
     }
 
 private:
+    static QString Describe(QEvent* event) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            return QStringLiteral("focus in");
+        case QEvent::FocusOut:
+            return QStringLiteral("focus out");
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return QStringLiteral("key %1 0x%2 text '%3' modifiers 0x%4%5")
+                .arg(event->type() == QEvent::KeyPress ? u"press" : u"release")
+                .arg(key->key(), 0, 16)
+                .arg(key->text())
+                .arg(key->modifiers().toInt(), 0, 16)
+                .arg(key->isAutoRepeat() ? u" repeat" : u"");
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const char* kind = event->type() == QEvent::MouseButtonPress     ? "press"
+                               : event->type() == QEvent::MouseButtonRelease ? "release"
+                                                                             : "double click";
+            return QStringLiteral("mouse %1 button %2 at %3,%4 modifiers 0x%5")
+                .arg(QLatin1StringView(kind))
+                .arg(mouse->button())
+                .arg(mouse->position().x())
+                .arg(mouse->position().y())
+                .arg(mouse->modifiers().toInt(), 0, 16);
+        }
+        case QEvent::InputMethod: {
+            const auto* method = static_cast<QInputMethodEvent*>(event);
+            return QStringLiteral("input method preedit '%1' commit '%2' replace %3,%4")
+                .arg(method->preeditString(), method->commitString())
+                .arg(method->replacementStart())
+                .arg(method->replacementLength());
+        }
+        default:
+            return {};
+        }
+    }
+
     QObject* toolkit_ = nullptr;
     QString toolkitShown_;
     QString oursShown_;
+    QElapsedTimer clock_;
 };
 
 QString Answer(const QString& command, QWidget& window, QLineEdit& toolkit,

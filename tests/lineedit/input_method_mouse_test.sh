@@ -6,24 +6,73 @@
 # Each case then runs the same way in our SingleLineEdit, and our box must end with the toolkit
 # box's text. The toolkit box must keep every character typed and composed (and the pasted
 # primary selection "77" after a middle click), so that a case where it loses some fails too.
-# Every case runs in a new program, so that no state of the engine (Shift switches it between
-# Chinese and Latin letters) carries over to the next one.
+# Every program starts with a new instance of the engine: ibus hands one engine from program to
+# program, and a mode one left (Shift switches libpinyin between Chinese and Latin letters)
+# would carry over to the next. The X server repeats no key: a key xdotool holds down while the
+# machine is busy (its release late) is one key, not `nnnihao`.
 #
 # Usage: input_method_mouse_test.sh PROGRAM WORKDIR
 #   PROGRAM  the two-box program (InputMethodBoxes.cpp)
+#   WORKDIR  each run works in a new folder in it (run-XXXXXX), kept when the run fails and
+#            removed when it passes
 # Exit status: 0 every case as the toolkit's; 1 a box lost characters or ours differs from the
 # toolkit's; 2 the session, ibus or the program did not start or answer.
+# A failed case prints its name, the step it failed at, what both boxes held, the events the
+# boxes got and the ends of the session's logs.
 set -uo pipefail
 export LC_ALL=C.UTF-8
+# A write to a program that has gone fails as a command does, instead of ending the script.
+trap '' PIPE
 program=$1
-WORKDIR=$2
-rm -rf "$WORKDIR"
-mkdir -p "$WORKDIR"
+mkdir -p "$2" || exit 2
+WORKDIR=$(mktemp -d "$2/run-XXXXXX") || exit 2
 source "$(dirname "$0")/../../tools/x11-session.sh"
-x11_session_start "$WORKDIR" || exit 2
+X11_SESSION_AUTOREPEAT=no x11_session_start "$WORKDIR" || exit 2
+passed=no
+end_run() {
+    x11_session_stop
+    if [[ $passed == yes ]]; then
+        rm -rf "$WORKDIR"
+    else
+        echo "input_method_mouse_test: the run's files are kept in $WORKDIR" >&2
+    fi
+}
+trap end_run EXIT
+
+# Where the run is, for the report of a failure.
+CASE=none BOX=none STEP="starting the session"
+app_log=/dev/null
+
+# What a failure leaves to look at, on standard error: the step, both boxes, the events the
+# program's boxes got, the ends of the logs.
+report() {
+    local box line
+    {
+        echo "--- case $CASE, $BOX box, at: $STEP"
+        if [[ -n ${APP_PID:-} && -n ${APP[1]:-} ]]; then
+            for box in toolkit ours; do
+                if echo "state $box" >&"${APP[1]}" 2>/dev/null &&
+                    IFS= read -r -t 10 line <&"${APP[0]}"; then
+                    echo "$box box (exposed|focus|text|preedit|selected): $line"
+                else
+                    echo "$box box: the program did not answer"
+                fi
+            done
+        fi
+        echo "ibus engine: $(timeout 10 ibus engine 2>&1)"
+        echo "--- events the boxes got ($app_log):"
+        tail -n 80 "$app_log" 2>/dev/null
+        echo "--- ibus.log:"
+        tail -n 20 "$WORKDIR/ibus.log" 2>/dev/null
+        echo "--- dbus.log:"
+        tail -n 10 "$WORKDIR/dbus.log" 2>/dev/null
+        echo "--- end of the report"
+    } >&2
+}
 
 fail() { # STATUS MESSAGE
     echo "input_method_mouse_test: $2" >&2
+    report
     exit "$1"
 }
 
@@ -48,11 +97,19 @@ ibus_pid=$!
 x11_session_track "$ibus_pid"
 ibus_answers() { ibus address 2>/dev/null | grep -q '^unix:'; }
 wait_until 60 ibus_answers || fail 2 "ibus-daemon did not start (see $WORKDIR/ibus.log)"
-# Choosing the engine before any program has a box in focus answers a failure, yet it is chosen:
-# what counts is the engine ibus names afterwards.
-ibus engine libpinyin >>"$WORKDIR/ibus.log" 2>&1
-pinyin_chosen() { [[ $(ibus engine 2>/dev/null) == libpinyin ]]; }
-wait_until 60 pinyin_chosen || fail 2 "ibus did not take the libpinyin engine (is ibus-libpinyin installed?)"
+# Chooses ENGINE. Choosing an engine while no program has a box in focus may answer a failure,
+# yet it is chosen: what counts is the engine ibus names afterwards.
+engine_is() { [[ $(ibus engine 2>/dev/null) == "$1" ]]; }
+choose_engine() { # ENGINE
+    ibus engine "$1" >>"$WORKDIR/ibus.log" 2>&1
+    wait_until 60 engine_is "$1" || fail 2 "ibus did not take the $1 engine (is it installed?)"
+}
+# A new instance of libpinyin, in its first mode (Chinese): ibus makes one when another engine
+# was chosen in between (the plain US keyboard of ibus itself).
+new_pinyin_engine() {
+    choose_engine xkb:us::eng
+    choose_engine libpinyin
+}
 
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus
 typed=nihao
@@ -62,6 +119,8 @@ pasted=77
 
 # Program: one at a time, questions on its standard input, answers on its standard output.
 start_program() { # LOG
+    new_pinyin_engine
+    app_log=$1
     coproc APP { exec "$program" 2>>"$1"; }
     app_pid=$APP_PID
     x11_session_track "$app_pid"
@@ -74,6 +133,7 @@ ask() { # COMMAND -> ANSWER
 end_program() {
     local in=${APP[1]}
     exec {in}>&-
+    wait_until 60 x11_session_gone "$app_pid" || fail 2 "the program did not end at the end of its input"
     wait "$app_pid"
     local status=$?
     x11_session_untrack "$app_pid"
@@ -119,17 +179,23 @@ act() { # CASE X Y W H
 
 # Composes in BOX, then the mouse acts; leaves the program running.
 compose_then() { # CASE BOX
+    CASE=$1 BOX=$2 STEP="starting the program"
     start_program "$WORKDIR/$1-$2.log"
+    STEP="waiting for the window"
     wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
     ask "where $2"
     local x y w h
     read -r x y w h <<<"$ANSWER"
+    STEP="clicking at the end of the box"
     xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
     wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    STEP="typing $typed"
     xdotool type "$typed"
     wait_until 60 composing "$2" ||
         fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT'), not $composed"
+    STEP="the mouse's $1"
     act "$1" "$x" "$y" "$w" "$h"
+    STEP="waiting for the box's text after the $1"
 }
 
 failures=0
@@ -143,6 +209,7 @@ for case in click double-click drag middle-click shift-click; do
     if ! wait_until 30 keeps_all toolkit "$wanted" "$selects"; then
         echo "FAIL $case: the toolkit's box lost characters: '$TEXT' selected '$SELECTED'" \
             "(composing '$PREEDIT'), wanted all of '$wanted'" >&2
+        report
         failures=$((failures + 1))
         end_program
         continue
@@ -157,9 +224,15 @@ for case in click double-click drag middle-click shift-click; do
     else
         echo "FAIL $case: ours '$TEXT' selected '$SELECTED' (composing '$PREEDIT')," \
             "the toolkit's '$expected' selected '$expected_selected'" >&2
+        report
         failures=$((failures + 1))
     fi
     end_program
 done
-((failures == 0)) || fail 1 "$failures of the mouse cases differ from the toolkit's box"
+CASE=none BOX=none STEP="the end"
+if ((failures > 0)); then
+    echo "input_method_mouse_test: $failures of the mouse cases differ from the toolkit's box" >&2
+    exit 1
+fi
+passed=yes
 echo "every mouse case keeps what the toolkit's box keeps"
