@@ -8,9 +8,9 @@
 #                           Exports XDG_RUNTIME_DIR (DIR/runtime) when it is not set.
 #                           Set X11_SESSION_WM=none for a bare server without window manager,
 #                           X11_SESSION_TCP=yes for a server that also listens on TCP
-#                           (localhost:N), X11_SESSION_AUTOREPEAT=no for a server whose keys
-#                           never repeat (a key xdotool holds down while the machine is busy
-#                           then gives one press, however late its release comes).
+#                           (localhost:N). Keys never repeat: a key xdotool holds down while
+#                           the machine is busy gives one press, however late its release
+#                           comes; X11_SESSION_AUTOREPEAT=yes for a server that repeats them.
 #   x11_session_track PID   Ends PID as well when the session ends (e.g. the program under test).
 #   x11_session_untrack PID Forgets PID again, once the caller has reaped it itself (wait).
 #   x11_session_stop        Ends everything started or tracked, newest first, by process id.
@@ -87,7 +87,7 @@ x11_session_start() { # DIR
     local listen=(-nolisten tcp)
     [[ ${X11_SESSION_TCP:-no} == yes ]] && listen=(-listen tcp)
     local repeat=()
-    [[ ${X11_SESSION_AUTOREPEAT:-yes} == no ]] && repeat=(-r)
+    [[ ${X11_SESSION_AUTOREPEAT:-no} == no ]] && repeat=(-r)
     Xvfb -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" -dpi 96 \
         "${listen[@]}" "${repeat[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
     x11_session_track $!
