@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The X server ends while the program starts (no window manager, so nothing else holds the
-# server up): killed at sixteen moments spread over the time the program takes here from its
+# server up): killed at fifty moments spread over the time the program takes here from its
 # start to its window (measured first, on a server that stays), the span in which it opens the
-# display, builds its window and starts its loop. The program reaches the server by the forms of
-# local display name in turn: ":N" and "unix/:N". (Over TCP, "localhost:N", a server killed with
-# requests unread resets the connection, which then no longer names its server: the toolkit's
-# crash in that moment stays a crash, as the README says.) Whatever it was
+# display, builds its window and starts its loop. The program reaches the server by each form of
+# display name in turn: the local ":N" and "unix/:N", and TCP "localhost:N" (where a server
+# killed with requests of the program unread resets the connection). Whatever it was
 # doing, it ends with one line of its own on standard error and status 2 (the display was lost)
 # or, when the server was gone before the program reached it, status 1 (no display answers);
 # never by a signal, never with a core file, never with the lines of the X library or the
@@ -22,7 +21,7 @@ ulimit -c unlimited
 lost_line() {
     echo "quindrel: lost the connection to the X display \"$display\" (DISPLAY); its display server has ended, so the window is gone"
 }
-names=(":%s" "unix/:%s")
+names=(":%s" "unix/:%s" "localhost:%s")
 # No session bus (an address nothing answers on): the start does not wait for one.
 start_program() {
     display=$(printf "${names[$1]}" "${DISPLAY#:}")
@@ -38,7 +37,7 @@ shows_window() {
 # How long the start takes here, in milliseconds (slower under the sanitizers).
 WORKDIR=$top/measured
 mkdir -p "$WORKDIR"
-X11_SESSION_WM=none start_x11_session || exit 1
+X11_SESSION_TCP=yes X11_SESSION_WM=none start_x11_session || exit 1
 began=${EPOCHREALTIME/./}
 start_program 0
 wait_until 60 shows_window || { echo "FAILED: no window on a server that stays"; exit 1; }
@@ -48,18 +47,19 @@ echo "the window showed after $span ms"
 
 lost=0
 tries=0
-for ((i = 1; i <= 16; i++)); do
-    ms=$((span * i / 16))
+moments=50
+for ((i = 1; i <= moments; i++)); do
+    ms=$((span * i / moments))
     tries=$((tries + 1))
     name=$((i % ${#names[@]}))
     WORKDIR=$top/after-$ms-ms
     rm -rf "$WORKDIR"
     mkdir -p "$WORKDIR"
-    X11_SESSION_WM=none start_x11_session || exit 1
+    X11_SESSION_TCP=yes X11_SESSION_WM=none start_x11_session || exit 1
     server=${X11_SESSION_PIDS[0]}
     start_program "$name"
     # The moment of the kill is what this case is about: it is not a wait for anything.
-    sleep "$(printf 0.%03d "$ms")"
+    sleep "$(printf %d.%03d $((ms / 1000)) $((ms % 1000)))"
     kill -KILL "$server"
     wait "$server" 2>/dev/null
     x11_session_untrack "$server"
