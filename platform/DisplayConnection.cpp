@@ -236,6 +236,10 @@ OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
     displayServer = mayBeX11 ? X11DisplayServerSockets(Environment("DISPLAY"))
                              : WaylandDisplayServerSockets(Environment("WAYLAND_DISPLAY"),
                                                            Environment("XDG_RUNTIME_DIR"));
+    if (displayServer.tcpPort != 0) {
+        // To ask the server whether it is still there once a TCP connection to it was reset.
+        LookUpTcpAddresses(displayServer, Environment("DISPLAY"));
+    }
     descriptorLimit = DescriptorLimit();
 
     toolkitMessageHandler = qInstallMessageHandler(HoldMessage);

@@ -1,11 +1,15 @@
 #include "DisplayServerSockets.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/tcp.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
@@ -75,16 +79,102 @@ bool LeadsToServer(const DisplayServerSockets& server, const sockaddr_storage& p
     return false;
 }
 
-// Whether `descriptor` is a connection to the server closed from the server's side.
-bool ClosedByServer(const DisplayServerSockets& server, int descriptor) {
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
-        !LeadsToServer(server, peer, length)) {
+// What one descriptor of the process tells of the display server.
+enum class Connection {
+    kOther,          // not a connection to the server, or one that is open
+    kClosedByServer, // connected to one of the server's addresses, closed from its side
+    kTcpReset,       // a TCP connection (to whatever peer: it no longer says) that was reset
+};
+
+// The kernel's state of a TCP socket whose connection has ended (TCP_CLOSE).
+constexpr std::uint8_t kTcpClosedState = 7;
+
+// Whether `descriptor`, which has no peer (any more), is a TCP connection that was reset: its
+// socket is closed and received data over a connection once (a socket never connected has not).
+bool IsResetTcpConnection(int descriptor) {
+    sockaddr_storage self{};
+    socklen_t length = sizeof self;
+    int type = 0;
+    socklen_t typeLength = sizeof type;
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&self), &length) != 0 ||
+        (self.ss_family != AF_INET && self.ss_family != AF_INET6) ||
+        ::getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 ||
+        type != SOCK_STREAM) {
         return false;
     }
+    tcp_info info{};
+    socklen_t infoLength = sizeof info;
+    if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &infoLength) != 0 ||
+        infoLength < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
+        return false;
+    }
+    return info.tcpi_state == kTcpClosedState && info.tcpi_bytes_received > 0;
+}
+
+Connection ConnectionOf(const DisplayServerSockets& server, int descriptor) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0) {
+        return errno == ENOTCONN && server.tcpCount > 0 && IsResetTcpConnection(descriptor)
+                   ? Connection::kTcpReset
+                   : Connection::kOther;
+    }
+    if (!LeadsToServer(server, peer, length)) {
+        return Connection::kOther;
+    }
     pollfd state{descriptor, POLLRDHUP, 0};
-    return ::poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    return ::poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0
+               ? Connection::kClosedByServer
+               : Connection::kOther;
+}
+
+// What the process's connections say, together.
+struct Connections {
+    bool closedByServer = false;
+    bool tcpReset = false;
+
+    void Add(Connection connection) {
+        closedByServer = closedByServer || connection == Connection::kClosedByServer;
+        tcpReset = tcpReset || connection == Connection::kTcpReset;
+    }
+};
+
+// Whether something takes a new connection at `address` within kDisplayServerAnswerBoundMs. When
+// that cannot be asked (no socket to ask with), it counts as taken: nothing is concluded.
+bool TakesConnections(const TcpSocketAddress& address) {
+    const int probe =
+        ::socket(address.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0) {
+        return true;
+    }
+    bool taken = true;
+    if (::connect(probe, reinterpret_cast<const sockaddr*>(&address.address), address.length) !=
+        0) {
+        if (errno == EINPROGRESS || errno == EINTR) {
+            pollfd state{probe, POLLOUT, 0};
+            const int ready = ::poll(&state, 1, kDisplayServerAnswerBoundMs);
+            int error = 0;
+            socklen_t errorLength = sizeof error;
+            taken = ready < 0 ||
+                    (ready == 1 &&
+                     ::getsockopt(probe, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 &&
+                     error == 0);
+        } else {
+            taken = false;
+        }
+    }
+    ::close(probe);
+    return taken;
+}
+
+// Whether the server still takes connections at one of its TCP addresses.
+bool ServerTakesConnections(const DisplayServerSockets& server) {
+    for (int i = 0; i < server.tcpCount; ++i) {
+        if (TakesConnections(server.tcp[static_cast<size_t>(i)])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A directory entry as the kernel's getdents64 gives it.
@@ -112,14 +202,14 @@ int DescriptorNamed(const char* name) {
 }
 
 // The process's open descriptors as /proc/self/fd lists them (open and getdents64 are
-// async-signal-safe system calls): whether one is a connection closed by the server, or
-// nothing when the list cannot be read to its end.
-std::optional<bool> ClosedAmongListedDescriptors(const DisplayServerSockets& server) {
+// async-signal-safe system calls): what their connections say, or nothing when the list cannot
+// be read to its end.
+std::optional<Connections> ListedConnections(const DisplayServerSockets& server) {
     const int directory = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0) {
         return std::nullopt;
     }
-    bool closed = false;
+    Connections connections;
     alignas(DirectoryEntry) char entries[4096];
     long got = 0;
     while ((got = ::syscall(SYS_getdents64, directory, entries, sizeof entries)) > 0) {
@@ -127,8 +217,8 @@ std::optional<bool> ClosedAmongListedDescriptors(const DisplayServerSockets& ser
             const char* entry = entries + at;
             at += reinterpret_cast<const DirectoryEntry*>(entry)->length;
             const int descriptor = DescriptorNamed(entry + offsetof(DirectoryEntry, name));
-            if (descriptor >= 0 && descriptor != directory && ClosedByServer(server, descriptor)) {
-                closed = true;
+            if (descriptor >= 0 && descriptor != directory) {
+                connections.Add(ConnectionOf(server, descriptor));
             }
         }
     }
@@ -136,7 +226,7 @@ std::optional<bool> ClosedAmongListedDescriptors(const DisplayServerSockets& ser
     if (got < 0) {
         return std::nullopt;
     }
-    return closed;
+    return connections;
 }
 
 } // namespace
@@ -175,20 +265,45 @@ DisplayServerSockets WaylandDisplayServerSockets(const QByteArray& waylandDispla
     return server;
 }
 
+void LookUpTcpAddresses(DisplayServerSockets& server, const QByteArray& displayName) {
+    server.tcpCount = 0;
+    const std::optional<X11DisplayAddress> address = ParseX11DisplayName(displayName);
+    if (!address || server.tcpPort == 0) {
+        return;
+    }
+    addrinfo wanted{};
+    wanted.ai_family = AF_UNSPEC;
+    wanted.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(address->host.c_str(), std::to_string(server.tcpPort).c_str(), &wanted,
+                      &found) != 0) {
+        return;
+    }
+    for (const addrinfo* each = found; each != nullptr; each = each->ai_next) {
+        if (server.tcpCount < static_cast<int>(server.tcp.size()) &&
+            each->ai_addrlen <= sizeof(sockaddr_storage)) {
+            TcpSocketAddress& tcp = server.tcp[static_cast<size_t>(server.tcpCount++)];
+            std::memcpy(&tcp.address, each->ai_addr, each->ai_addrlen);
+            tcp.length = each->ai_addrlen;
+        }
+    }
+    ::freeaddrinfo(found);
+}
+
 bool ConnectionToDisplayServerClosed(const DisplayServerSockets& server, int descriptorLimit) {
     if (server.localCount == 0 && server.tcpPort == 0) {
         return false;
     }
-    if (const std::optional<bool> closed = ClosedAmongListedDescriptors(server)) {
-        return *closed;
-    }
-    // Without /proc, every descriptor number the process may have.
-    for (int descriptor = 0; descriptor < descriptorLimit; ++descriptor) {
-        if (ClosedByServer(server, descriptor)) {
-            return true;
+    std::optional<Connections> connections = ListedConnections(server);
+    if (!connections) {
+        // Without /proc, every descriptor number the process may have.
+        connections.emplace();
+        for (int descriptor = 0; descriptor < descriptorLimit; ++descriptor) {
+            connections->Add(ConnectionOf(server, descriptor));
         }
     }
-    return false;
+    return connections->closedByServer ||
+           (connections->tcpReset && !ServerTakesConnections(server));
 }
 
 int DescriptorLimit() {

@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <algorithm>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-SessionBusVerdict AskTheLibrary(const std::string& address) {
+// Connects, authenticates and says Hello, all within `deadline`. The Hello is sent here rather
+// than through dbus_bus_register, which holds a lock of the whole D-Bus library while it waits
+// for the reply: an abandoned question would hold with it every later bus registration of the
+// process (the accessibility bus that the GTK theme and the toolkit's bridge reach) for as long as
+// the silent bus keeps it waiting.
+SessionBusVerdict AskTheLibrary(const std::string& address, Clock::time_point deadline) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
@@ -28,11 +35,27 @@ SessionBusVerdict AskTheLibrary(const std::string& address) {
     }
     // A private connection is the program's alone: it ends with the process if it is abandoned.
     dbus_connection_set_exit_on_disconnect(connection, FALSE);
-    const bool registered = dbus_bus_register(connection, &error) != FALSE;
+    bool answered = false;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    DBusMessage* hello = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                      DBUS_INTERFACE_DBUS, "Hello");
+    if (hello != nullptr && left > 0) {
+        // Authenticating happens on the way: the one wait covers both.
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(
+            connection, hello, static_cast<int>(std::min<long long>(left, INT_MAX)), &error);
+        if (reply != nullptr) {
+            answered = true;
+            dbus_message_unref(reply);
+        }
+    }
+    if (hello != nullptr) {
+        dbus_message_unref(hello);
+    }
     dbus_error_free(&error);
     dbus_connection_close(connection);
     dbus_connection_unref(connection);
-    return registered ? SessionBusVerdict::kAnswers : SessionBusVerdict::kSetAside;
+    return answered ? SessionBusVerdict::kAnswers : SessionBusVerdict::kSetAside;
 }
 
 // The address the D-Bus library connects a program to as its session bus: the one set, else
@@ -60,27 +83,27 @@ struct SessionBusQuestion::Answer {
     std::optional<SessionBusVerdict> verdict;
 };
 
-SessionBusQuestion::SessionBusQuestion(const QByteArray& address)
-    : answer_(std::make_shared<Answer>()) {
+SessionBusQuestion::SessionBusQuestion(const QByteArray& address, Clock::time_point deadline)
+    : answer_(std::make_shared<Answer>()), deadline_(deadline) {
     // The thread touches nothing of the program's but its copy of the address and the answer.
-    std::thread([answer = answer_, address = address.toStdString()] {
-        const SessionBusVerdict verdict = AskTheLibrary(address);
+    std::thread([answer = answer_, address = address.toStdString(), deadline] {
+        const SessionBusVerdict verdict = AskTheLibrary(address, deadline);
         const std::lock_guard lock(answer->mutex);
         answer->verdict = verdict;
         answer->given.notify_all();
     }).detach();
 }
 
-SessionBusVerdict SessionBusQuestion::Verdict(Clock::time_point deadline) {
+SessionBusVerdict SessionBusQuestion::Verdict() {
     std::unique_lock lock(answer_->mutex);
-    answer_->given.wait_until(lock, deadline, [this] { return answer_->verdict.has_value(); });
+    answer_->given.wait_until(lock, deadline_, [this] { return answer_->verdict.has_value(); });
     return answer_->verdict.value_or(SessionBusVerdict::kSetAside);
 }
 
 SessionBusCheck::SessionBusCheck()
     : address_(SessionBusAddress()), deadline_(Clock::now() + kSessionBusBound) {
     if (!address_.isEmpty()) {
-        question_ = std::make_unique<SessionBusQuestion>(address_);
+        question_ = std::make_unique<SessionBusQuestion>(address_, deadline_);
     }
 }
 
@@ -88,7 +111,7 @@ void SessionBusCheck::Finish() {
     if (!question_) {
         return;
     }
-    const SessionBusVerdict verdict = question_->Verdict(deadline_);
+    const SessionBusVerdict verdict = question_->Verdict();
     question_.reset();
     if (verdict != SessionBusVerdict::kSetAside) {
         return;

@@ -18,17 +18,19 @@ enum class SessionBusVerdict {
 
 // Asks the session bus at a D-Bus address (any the D-Bus library accepts: a list, unix:, tcp:,
 // unixexec:, ...) through the D-Bus library itself, on a private connection and a thread of its
-// own. AskSessionBus starts the question; Verdict waits for its answer until `deadline` (one
-// for connecting, authenticating and the Hello call together) and, when there is none by then,
-// gives kSetAside: the thread is abandoned, never waited for, and ends with the process.
+// own, with one deadline for connecting, authenticating and the Hello call together. Making it
+// starts the question; Verdict waits for its answer until the deadline and, when there is none
+// by then, gives kSetAside: the thread is abandoned, never waited for, and holds nothing but its
+// own connection (it ends when the D-Bus library gives the call up, or with the process).
 class SessionBusQuestion {
 public:
-    explicit SessionBusQuestion(const QByteArray& address);
-    SessionBusVerdict Verdict(std::chrono::steady_clock::time_point deadline);
+    SessionBusQuestion(const QByteArray& address, std::chrono::steady_clock::time_point deadline);
+    SessionBusVerdict Verdict();
 
 private:
     struct Answer;
     std::shared_ptr<Answer> answer_;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 // Whether the session bus the toolkit would use (DBUS_SESSION_BUS_ADDRESS, or the user's bus in

@@ -1,14 +1,15 @@
 #include "styling/ColorContrast.h"
 
+#include "styling/LinearSrgb.h"
+
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 
 namespace styling {
 
 namespace {
 double LinearComponent(int component) {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return kLinearSrgbComponent[static_cast<size_t>(std::clamp(component, 0, 255))];
 }
 
 int MixedComponent(int x, int percent) {

@@ -1,31 +1,38 @@
 #!/usr/bin/env bash
-# The X server ends while the program starts (no window manager, so nothing else holds the
-# server up): killed at sixteen moments spread over the time the program takes here from its
-# start to its window (measured first, on a server that stays), the span in which it opens the
-# display, builds its window and starts its loop. The program reaches the server by the forms of
-# local display name in turn: ":N" and "unix/:N". (Over TCP, "localhost:N", a server killed with
-# requests unread resets the connection, which then no longer names its server: the toolkit's
-# crash in that moment stays a crash, as the README says.) Whatever it was
-# doing, it ends with one line of its own on standard error and status 2 (the display was lost)
-# or, when the server was gone before the program reached it, status 1 (no display answers);
-# never by a signal, never with a core file, never with the lines of the X library or the
-# toolkit.
-# Usage: display_dies_during_start_test.sh PROGRAM OUTPUT_DIR
+# The display goes away while the program starts, in two ways: the X server ends (killed; no
+# window manager, so nothing else holds the server up), or the server closes the program's
+# connection and runs on (what xkill asks of it; the request comes from a client connected
+# before the program, CLOSE_X_CLIENT). Each way at fifty moments spread over the time the
+# program takes here from its start to its window (measured first, on a server that stays), the
+# span in which it opens the display, builds its window and starts its loop. The program reaches
+# the server by each form of display name in turn: the local ":N" and "unix/:N", and, when the
+# server ends, TCP "localhost:N" (where a server that ends with requests of the program unread
+# resets the connection). A connection over TCP that the server closes with requests unread and
+# runs on is reset as well, and then no longer names its server: the program cannot tell it
+# from another (the README says so), and it is not tried. Whatever it was doing, it ends with one line of its own on standard error and
+# status 2 (the display was lost) or, when the display went before the program had its
+# connection, status 1 (no display answers); never by a signal, never with a core file, never
+# with the lines of the X library or the toolkit.
+# Usage: display_dies_during_start_test.sh PROGRAM CLOSE_X_CLIENT OUTPUT_DIR
 set -uo pipefail
 program=$1
-top=$2
+close_x_client=$2
+top=$3
+here=$(dirname "$0")
 mkdir -p "$top"
 WORKDIR=$top
-source "$(dirname "$0")/x11-session.sh"
+source "$here/x11-session.sh"
 ulimit -c unlimited
 
 lost_line() {
     echo "quindrel: lost the connection to the X display \"$display\" (DISPLAY); its display server has ended, so the window is gone"
 }
-names=(":%s" "unix/:%s")
+# The display name forms, for each way.
+server_killed_names=(":%s" "unix/:%s" "localhost:%s")
+connection_closed_names=(":%s" "unix/:%s")
 # No session bus (an address nothing answers on): the start does not wait for one.
-start_program() {
-    display=$(printf "${names[$1]}" "${DISPLAY#:}")
+start_program() { # NAME_FORM
+    display=$(printf "$1" "${DISPLAY#:}")
     (cd "$WORKDIR" && exec env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
         DISPLAY="$display" "$program") >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
     pid=$!
@@ -38,46 +45,80 @@ shows_window() {
 # How long the start takes here, in milliseconds (slower under the sanitizers).
 WORKDIR=$top/measured
 mkdir -p "$WORKDIR"
-X11_SESSION_WM=none start_x11_session || exit 1
+X11_SESSION_TCP=yes X11_SESSION_WM=none start_x11_session || exit 1
 began=${EPOCHREALTIME/./}
-start_program 0
+start_program ":%s"
 wait_until 60 shows_window || { echo "FAILED: no window on a server that stays"; exit 1; }
 span=$(((${EPOCHREALTIME/./} - began) / 1000))
 stop_x11_session
 echo "the window showed after $span ms"
 
-lost=0
-tries=0
-for ((i = 1; i <= 16; i++)); do
-    ms=$((span * i / 16))
-    tries=$((tries + 1))
-    name=$((i % ${#names[@]}))
-    WORKDIR=$top/after-$ms-ms
-    rm -rf "$WORKDIR"
-    mkdir -p "$WORKDIR"
-    X11_SESSION_WM=none start_x11_session || exit 1
-    server=${X11_SESSION_PIDS[0]}
-    start_program "$name"
-    # The moment of the kill is what this case is about: it is not a wait for anything.
-    sleep "$(printf 0.%03d "$ms")"
+# The server ends.
+end_server() {
     kill -KILL "$server"
     wait "$server" 2>/dev/null
     x11_session_untrack "$server"
-    await_program_end 60
-    said=$(cat "$WORKDIR/stderr.log")
-    case $status in
-    2)
-        lost=$((lost + 1))
-        expect "killed after $ms ms on $display: the one line of a lost display" "$said" "$(lost_line)"
-        ;;
-    1)
-        expect "killed after $ms ms on $display: the one line of no display" \
-            "$(grep -c '^quindrel: cannot open its window: no display server answers' <<<"$said")/$(wc -l <<<"$said")" 1/1
-        ;;
-    *) expect "killed after $ms ms on $display: exit status 1 or 2 (stderr: $(head -c 300 <<<"$said"))" "$status" "1 or 2" ;;
-    esac
-    expect "killed after $ms ms on $display: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
-    stop_x11_session
+}
+# The server closes the program's connection, once the program has one.
+closer_says() { grep -qx "$1" "$WORKDIR/closer.log"; }
+ready_to_close() {
+    mkfifo "$WORKDIR/close-now"
+    "$close_x_client" <"$WORKDIR/close-now" >"$WORKDIR/closer.log" &
+    closer=$!
+    x11_session_track "$closer"
+    exec {trigger}>"$WORKDIR/close-now"
+    wait_until 60 closer_says ready || { echo "FAILED: close_x_client did not connect"; exit 1; }
+}
+close_connection() {
+    echo close >&"$trigger"
+    exec {trigger}>&-
+    wait_until 60 closer_says closed
+    expect "connection closed after $ms ms on $display" "$?" 0
+    wait "$closer" 2>/dev/null
+    x11_session_untrack "$closer"
+}
+
+moments=50
+for way in "server killed" "connection closed"; do
+    lost=0
+    if [[ $way == "server killed" ]]; then
+        names=("${server_killed_names[@]}")
+    else
+        names=("${connection_closed_names[@]}")
+    fi
+    for ((i = 1; i <= moments; i++)); do
+        ms=$((span * i / moments))
+        name=${names[i % ${#names[@]}]}
+        WORKDIR=$top/${way// /-}-after-$ms-ms
+        rm -rf "$WORKDIR"
+        mkdir -p "$WORKDIR"
+        X11_SESSION_TCP=yes X11_SESSION_WM=none start_x11_session || exit 1
+        server=${X11_SESSION_PIDS[0]}
+        [[ $way == "connection closed" ]] && ready_to_close
+        start_program "$name"
+        # The moment is what this case is about: it is not a wait for anything.
+        sleep "$(printf %d.%03d $((ms / 1000)) $((ms % 1000)))"
+        if [[ $way == "server killed" ]]; then
+            end_server
+        else
+            close_connection
+        fi
+        await_program_end 60
+        said=$(cat "$WORKDIR/stderr.log")
+        case $status in
+        2)
+            lost=$((lost + 1))
+            expect "$way after $ms ms on $display: the one line of a lost display" "$said" "$(lost_line)"
+            ;;
+        1)
+            expect "$way after $ms ms on $display: the one line of no display" \
+                "$(grep -c '^quindrel: cannot open its window: no display server answers' <<<"$said")/$(wc -l <<<"$said")" 1/1
+            ;;
+        *) expect "$way after $ms ms on $display: exit status 1 or 2 (stderr: $(head -c 300 <<<"$said"))" "$status" "1 or 2" ;;
+        esac
+        expect "$way after $ms ms on $display: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+        stop_x11_session
+    done
+    echo "$way: the display was lost during the start in $lost of $moments tries"
 done
-echo "the display was lost during the start in $lost of $tries tries"
 exit $((failures > 0))

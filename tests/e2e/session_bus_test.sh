@@ -2,10 +2,14 @@
 # The window opens within seconds whatever the session bus does. The toolkit, its desktop themes
 # (GNOME, KDE, GTK) and its accessibility bridge connect to the session bus while the application
 # object is made and the window built, with waits of their own of 25 s. Cases: a bus that
-# accepts and then says nothing (also behind an address that fails first in a list), one that
-# authenticates and then never replies, an address where no bus is, and a real bus
-# (dbus-daemon); the silent bus also under a GNOME and a KDE desktop and with the GTK platform
-# theme. With a bus that does not answer the program starts without it and says so in one line;
+# accepts and then says nothing (also behind an address that fails first in a list, over TCP,
+# and as a program the D-Bus library starts itself, unixexec:), one that authenticates and then
+# never replies, one that sends bytes without a line end for as long as it is read (the program
+# must not read it for ever), an address where no bus is, and a real bus (dbus-daemon); the
+# silent bus also under a GNOME and a KDE desktop and with the GTK platform theme, and with an
+# accessibility bus that answers named on the display (AT_SPI_BUS on the root window, as the
+# accessibility bus launcher sets it), which the GTK theme registers on while the question to
+# the silent bus is still open. With a bus that does not answer the program starts without it and says so in one line;
 # otherwise it says nothing. A termination signal while the start waits for such a bus ends the
 # program with status 0 at once. Prints the time from the start to the window of each case.
 # Usage: session_bus_test.sh PROGRAM OUTPUT_DIR
@@ -29,40 +33,66 @@ end_buses() {
 trap end_buses EXIT
 
 socket_ready() { [[ -S $1 ]]; }
-for mode in silent slow; do
-    python3 "$here/wedged_session_bus.py" "$bus_dir/$mode" "$mode" &
+for mode in silent slow stream; do
+    python3 "$here/wedged_session_bus.py" "$bus_dir/$mode" "$mode" >"$top/bus-$mode.log" 2>&1 &
     bus_pids+=($!)
     wait_until 30 socket_ready "$bus_dir/$mode" || exit 1
 done
+port_ready() { [[ -s $bus_dir/port ]]; }
+python3 "$here/wedged_session_bus.py" "tcp:$bus_dir/port" silent >"$top/bus-tcp.log" 2>&1 &
+bus_pids+=($!)
+wait_until 30 port_ready || exit 1
 dbus-daemon --session --nofork --address="unix:path=$bus_dir/real" >"$top/dbus-daemon.log" 2>&1 &
 bus_pids+=($!)
 wait_until 30 socket_ready "$bus_dir/real" || exit 1
 
-without_bus() {
-    echo "quindrel: the session bus at \"unix:path=$bus_dir/$1\" does not answer within 1000 ms; the window starts without it, so accessibility tools cannot reach it"
+without_bus_at() {
+    echo "quindrel: the session bus at \"$1\" does not answer within 1000 ms; the window starts without it, so accessibility tools cannot reach it"
 }
-# name | session bus address | desktop (environment) | what the program says
+without_bus() {
+    without_bus_at "unix:path=$bus_dir/$1"
+}
+# name | session bus address | desktop (environment) | what the program says | the display
+# names an accessibility bus (yes) or none
 silent=unix:path=$bus_dir/silent
 after_none="unix:path=$bus_dir/none;$silent"
+over_tcp="tcp:host=127.0.0.1,port=$(cat "$bus_dir/port")"
+started="unixexec:path=$(command -v python3),argv1=$here/wedged_session_bus.py,argv2=-,argv3=silent"
 cases=(
     "silent bus|$silent||$(without_bus silent)"
     "silent bus on a GNOME desktop|$silent|XDG_CURRENT_DESKTOP=GNOME|$(without_bus silent)"
     "silent bus on a KDE desktop|$silent|XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5|$(without_bus silent)"
     "silent bus with the GTK theme|$silent|QT_QPA_PLATFORMTHEME=gtk3|$(without_bus silent)"
-    "silent bus after a missing one|$after_none|XDG_CURRENT_DESKTOP=GNOME|quindrel: the session bus at \"$after_none\" does not answer within 1000 ms; the window starts without it, so accessibility tools cannot reach it"
+    "silent bus on a GNOME desktop with an accessibility bus|$silent|XDG_CURRENT_DESKTOP=GNOME|$(without_bus silent)|yes"
+    "silent bus with the GTK theme and an accessibility bus|$silent|QT_QPA_PLATFORMTHEME=gtk3|$(without_bus silent)|yes"
+    "silent bus after a missing one|$after_none|XDG_CURRENT_DESKTOP=GNOME|$(without_bus_at "$after_none")"
+    "silent bus over TCP|$over_tcp|XDG_CURRENT_DESKTOP=GNOME|$(without_bus_at "$over_tcp")"
+    "silent bus the D-Bus library starts|$started|XDG_CURRENT_DESKTOP=GNOME|$(without_bus_at "$started")"
     "bus that never replies|unix:path=$bus_dir/slow||$(without_bus slow)"
+    "bus that streams bytes without a line end|unix:path=$bus_dir/stream|XDG_CURRENT_DESKTOP=GNOME|$(without_bus stream)"
     "no bus|unix:path=$bus_dir/none||"
     "real bus|unix:path=$bus_dir/real||"
     "real bus on a GNOME desktop|unix:path=$bus_dir/real|XDG_CURRENT_DESKTOP=GNOME|"
 )
+stream_has_gone() { grep -q "went" "$top/bus-stream.log"; }
 shows_window() {
     xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
 }
+# The display names the real bus as its accessibility bus, or none (a real session bus with a
+# GNOME desktop starts the accessibility bus launcher, which names one).
+name_accessibility_bus() { # yes|""
+    if [[ $1 == yes ]]; then
+        xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$bus_dir/real"
+    else
+        xprop -root -remove AT_SPI_BUS 2>/dev/null
+    fi
+}
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name address desktop said <<<"$entry"
+    IFS='|' read -r name address desktop said accessibility <<<"$entry"
     WORKDIR=$top/${name// /-}
     rm -rf "$WORKDIR"
     mkdir -p "$WORKDIR"
+    name_accessibility_bus "$accessibility"
     began=${EPOCHREALTIME/./}
     # shellcheck disable=SC2086 # the desktop is a list of words
     env $desktop DBUS_SESSION_BUS_ADDRESS="$address" QT_QPA_PLATFORM=xcb "$program" \
@@ -73,10 +103,21 @@ for entry in "${cases[@]}"; do
     wait_until 10 shows_window
     expect "$name: the window opens within 10 s" "$?" 0
     echo "$name: the window showed after $(((${EPOCHREALTIME/./} - began) / 1000)) ms"
+    if [[ $address == "unix:path=$bus_dir/stream" ]]; then
+        # The program gave the stream up: it does not read it (and grow) for as long as it runs.
+        wait_until 10 stream_has_gone
+        expect "$name: the program no longer reads the stream" "$?" 0
+    fi
     kill -TERM "$pid"
     await_program_end 30
     expect "$name: the program ends with status 0" "$status" 0
-    expect "$name: what it says" "$(cat "$WORKDIR/stderr.log")" "$said"
+    said_there=$(cat "$WORKDIR/stderr.log")
+    if [[ $accessibility == yes ]]; then
+        # Then GTK's accessibility bridge has its own words about a bus without the accessibility
+        # registry, after the program's line.
+        said_there=$(head -n 1 <<<"$said_there")
+    fi
+    expect "$name: what it says" "$said_there" "$said"
 done
 
 # A termination signal while the start waits for the silent bus (the program has its first
@@ -90,11 +131,12 @@ sockets() {
 }
 asks_the_bus() { (($(sockets) >= 3)); }
 ended() { x11_session_gone "$pid"; }
+name_accessibility_bus ""
 for desktop in XDG_CURRENT_DESKTOP=GNOME "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5" \
     QT_QPA_PLATFORMTHEME=gtk3; do
     for moment in "asking the bus" "once the window shows"; do
         name="SIGTERM $moment, $desktop"
-        WORKDIR=$top/signal-${desktop%%=*}-${moment// /-}
+        WORKDIR=$top/signal-${desktop//[ =]/-}-${moment// /-}
         rm -rf "$WORKDIR"
         mkdir -p "$WORKDIR"
         # shellcheck disable=SC2086 # the desktop is a list of words
@@ -107,6 +149,7 @@ for desktop in XDG_CURRENT_DESKTOP=GNOME "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VE
         else
             wait_until 30 shows_window
         fi
+        expect "$name: the program reached that moment" "$?" 0
         kill -TERM "$pid"
         wait_until 5 ended
         expect "$name: the program ends at once" "$?" 0

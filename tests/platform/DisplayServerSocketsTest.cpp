@@ -6,9 +6,13 @@
 #include "platform/X11ServerGoneGuard.h"
 
 #include <QByteArray>
+#include <arpa/inet.h>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -134,6 +138,124 @@ TEST(DisplayServerSockets, AConnectionClosedByTheServerIsSeen) {
     // Another server's sockets are not this one's.
     EXPECT_FALSE(platform::ConnectionToDisplayServerClosed(
         platform::X11DisplayServerSockets(":59998"), limit));
+}
+
+// An X server's stand-in on a TCP port of the loopback address, and the program's connection to
+// it, which has received the server's first bytes (as an X connection has its set-up reply).
+class TcpStandInServer {
+public:
+    TcpStandInServer() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+                  0);
+        EXPECT_EQ(::listen(listener_, 4), 0);
+        EXPECT_EQ(::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        server_.tcpPort = ntohs(address.sin_port);
+        std::memcpy(&server_.tcp[0].address, &address, sizeof address);
+        server_.tcp[0].length = sizeof address;
+        server_.tcpCount = 1;
+        client_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::connect(client_, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+                  0);
+        accepted_ = ::accept(listener_, nullptr, nullptr);
+        EXPECT_EQ(::write(accepted_, "setup", 5), 5);
+        char received[5];
+        EXPECT_EQ(::read(client_, received, sizeof received), 5);
+    }
+    ~TcpStandInServer() {
+        for (const int descriptor : {client_, accepted_, listener_}) {
+            if (descriptor >= 0) {
+                ::close(descriptor);
+            }
+        }
+    }
+    // The server ends its side with requests of the program unread: the connection is reset.
+    void ResetTheConnection() {
+        EXPECT_EQ(::write(client_, "request", 7), 7);
+        WaitUntilUnread(accepted_);
+        ::close(accepted_);
+        accepted_ = -1;
+        WaitUntilReset(client_);
+    }
+    // The server takes no connection any more: it has ended.
+    void StopListening() {
+        ::close(listener_);
+        listener_ = -1;
+    }
+    const DisplayServerSockets& Sockets() const { return server_; }
+
+private:
+    static void WaitUntilUnread(int descriptor) {
+        pollfd state{descriptor, POLLIN, 0};
+        EXPECT_EQ(::poll(&state, 1, 60000), 1);
+    }
+    static void WaitUntilReset(int descriptor) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        pollfd state{descriptor, POLLRDHUP, 0};
+        EXPECT_EQ(::poll(&state, 1, 60000), 1);
+        EXPECT_NE(::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length), 0);
+    }
+
+    DisplayServerSockets server_;
+    int listener_ = -1;
+    int client_ = -1;
+    int accepted_ = -1;
+};
+
+struct TcpCase {
+    const char* name;
+    bool reset;         // the server reset the program's connection
+    bool serverStopped; // and takes no connection any more
+    bool closed;        // what the check says
+};
+
+void PrintTo(const TcpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TcpConnectionTest : public testing::TestWithParam<TcpCase> {};
+
+// A reset connection no longer names its server: the server is asked whether it is still there.
+TEST_P(TcpConnectionTest, AResetConnectionIsALostDisplayOnlyWhenTheServerIsGone) {
+    const TcpCase& c = GetParam();
+    TcpStandInServer server;
+    if (c.reset) {
+        server.ResetTheConnection();
+    }
+    if (c.serverStopped) {
+        server.StopListening();
+    }
+    EXPECT_EQ(
+        platform::ConnectionToDisplayServerClosed(server.Sockets(), platform::DescriptorLimit()),
+        c.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tcp, TcpConnectionTest,
+    testing::Values(TcpCase{"reset_by_a_server_that_ended", true, true, true},
+                    // The server closed this client (xkill) with its requests unread, and runs on.
+                    TcpCase{"reset_by_a_server_that_runs", true, false, false},
+                    TcpCase{"open_to_a_server_that_stopped_listening", false, true, false},
+                    TcpCase{"open_to_a_server_that_runs", false, false, false}),
+    [](const testing::TestParamInfo<TcpCase>& info) { return std::string(info.param.name); });
+
+TEST(DisplayServerSockets, ATcpDisplaysHostIsLookedUp) {
+    DisplayServerSockets server = platform::X11DisplayServerSockets("127.0.0.1:5");
+    platform::LookUpTcpAddresses(server, "127.0.0.1:5");
+    ASSERT_EQ(server.tcpCount, 1);
+    const auto& address = reinterpret_cast<const sockaddr_in&>(server.tcp[0].address);
+    EXPECT_EQ(address.sin_family, AF_INET);
+    EXPECT_EQ(ntohs(address.sin_port), 6005);
+    EXPECT_EQ(ntohl(address.sin_addr.s_addr), INADDR_LOOPBACK);
+    // A local display has none.
+    server = platform::X11DisplayServerSockets(":5");
+    platform::LookUpTcpAddresses(server, ":5");
+    EXPECT_EQ(server.tcpCount, 0);
 }
 
 // How a child process that runs `steps` ended, and what it wrote on standard error.

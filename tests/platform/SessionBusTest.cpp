@@ -143,9 +143,9 @@ class SessionBusTest : public testing::TestWithParam<BusCase> {};
 TEST_P(SessionBusTest, IsSetAsideByTheDeadline) {
     const BusCase& c = GetParam();
     const FakeBus bus(c.bus, c.transport);
-    platform::SessionBusQuestion question(bus.Address());
     const auto deadline = Clock::now() + std::chrono::milliseconds(300);
-    EXPECT_EQ(question.Verdict(deadline), SessionBusVerdict::kSetAside);
+    platform::SessionBusQuestion question(bus.Address(), deadline);
+    EXPECT_EQ(question.Verdict(), SessionBusVerdict::kSetAside);
     EXPECT_LT(Clock::now(), deadline + std::chrono::seconds(5));
 }
 
@@ -167,45 +167,76 @@ INSTANTIATE_TEST_SUITE_P(
 // Nothing behind the address: every client fails there at once, so it is left as it is.
 TEST(SessionBus, AnAddressWithNothingBehindItIsUnreachable) {
     const auto deadline = Clock::now() + std::chrono::seconds(30);
-    EXPECT_EQ(platform::SessionBusQuestion("unix:path=/nonexistent/bus").Verdict(deadline),
+    EXPECT_EQ(platform::SessionBusQuestion("unix:path=/nonexistent/bus", deadline).Verdict(),
               SessionBusVerdict::kUnreachable);
-    EXPECT_EQ(platform::SessionBusQuestion(platform::kNoSessionBus).Verdict(deadline),
+    EXPECT_EQ(platform::SessionBusQuestion(platform::kNoSessionBus, deadline).Verdict(),
               SessionBusVerdict::kUnreachable);
 }
 
 // A program that the address starts (unixexec) and that says nothing a bus says.
 TEST(SessionBus, AProgramThatIsNoBusIsSetAside) {
-    platform::SessionBusQuestion question("unixexec:path=/bin/cat");
-    EXPECT_EQ(question.Verdict(Clock::now() + std::chrono::milliseconds(300)),
-              SessionBusVerdict::kSetAside);
+    platform::SessionBusQuestion question("unixexec:path=/bin/cat",
+                                          Clock::now() + std::chrono::milliseconds(300));
+    EXPECT_EQ(question.Verdict(), SessionBusVerdict::kSetAside);
 }
 
-// A real bus (dbus-daemon) answers.
-TEST(SessionBus, ARealBusAnswers) {
-    char folder[] = "/tmp/session-bus-test-XXXXXX";
-    const std::string path = std::string(::mkdtemp(folder)) + "/bus";
-    const std::string command =
-        "exec dbus-daemon --session --nofork --address=unix:path=" + path + " >/dev/null 2>&1";
-    const pid_t daemon = ::fork();
-    if (daemon == 0) {
-        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ASSERT_GT(daemon, 0);
-    bool listening = false;
-    for (int i = 0; i < 600 && !listening; ++i) { // up to 30 s
-        listening = std::filesystem::is_socket(path);
-        if (!listening) {
-            ::usleep(50000);
+// A real bus (dbus-daemon) of its own, for as long as it lives.
+class RealBus {
+public:
+    RealBus() {
+        char folder[] = "/tmp/session-bus-test-XXXXXX";
+        folder_ = ::mkdtemp(folder);
+        const std::string path = folder_ + "/bus";
+        address_ = "unix:path=" + QByteArray::fromStdString(path);
+        const std::string command =
+            "exec dbus-daemon --session --nofork --address=unix:path=" + path + " >/dev/null 2>&1";
+        daemon_ = ::fork();
+        if (daemon_ == 0) {
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
         }
+        EXPECT_GT(daemon_, 0);
+        bool listening = false;
+        for (int i = 0; i < 600 && !listening; ++i) { // up to 30 s
+            listening = std::filesystem::is_socket(path);
+            if (!listening) {
+                ::usleep(50000);
+            }
+        }
+        EXPECT_TRUE(listening);
     }
-    EXPECT_TRUE(listening);
-    platform::SessionBusQuestion question("unix:path=" + QByteArray::fromStdString(path));
-    EXPECT_EQ(question.Verdict(Clock::now() + std::chrono::seconds(30)),
-              SessionBusVerdict::kAnswers);
-    ::kill(daemon, SIGTERM);
-    ::waitpid(daemon, nullptr, 0);
-    std::filesystem::remove_all(folder);
+    ~RealBus() {
+        if (daemon_ > 0) {
+            ::kill(daemon_, SIGTERM);
+            ::waitpid(daemon_, nullptr, 0);
+        }
+        std::filesystem::remove_all(folder_);
+    }
+    const QByteArray& Address() const { return address_; }
+
+private:
+    std::string folder_;
+    QByteArray address_;
+    pid_t daemon_ = -1;
+};
+
+TEST(SessionBus, ARealBusAnswers) {
+    const RealBus bus;
+    platform::SessionBusQuestion question(bus.Address(), Clock::now() + std::chrono::seconds(30));
+    EXPECT_EQ(question.Verdict(), SessionBusVerdict::kAnswers);
+}
+
+// A question abandoned on a silent bus holds nothing of the D-Bus library's but its own
+// connection: another connection of the process (here, a second question; in the program, the
+// accessibility bus that the GTK theme registers on) still gets through to a bus that answers.
+TEST(SessionBus, AnAbandonedQuestionDoesNotHoldTheNext) {
+    const FakeBus silent(Bus::kSilent, Transport::kPath);
+    platform::SessionBusQuestion abandoned(silent.Address(),
+                                           Clock::now() + std::chrono::milliseconds(300));
+    EXPECT_EQ(abandoned.Verdict(), SessionBusVerdict::kSetAside);
+    const RealBus bus;
+    platform::SessionBusQuestion next(bus.Address(), Clock::now() + std::chrono::seconds(30));
+    EXPECT_EQ(next.Verdict(), SessionBusVerdict::kAnswers);
 }
 
 } // namespace
