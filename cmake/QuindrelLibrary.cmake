@@ -18,6 +18,13 @@ if(QUINDREL_PRECOMPILED_HEADERS)
     unset(window_headers_source)
 endif()
 
+# A library's sources compiled as a few batches of up to 16 (a unity build): most of a source's
+# compile time goes to the headers it shares with the others, so a batch takes about the time of
+# one or two sources. A batch hides what one source lacks and another of its batch has (an
+# include, a declaration), so the sanitizer build, which CI also builds, keeps one source at a
+# time and shows it; the tests' sources always compile one by one. The default preset turns it on.
+option(QUINDREL_UNITY_BUILD "Compile each library's sources in batches (unity build)" OFF)
+
 # quindrel_library(NAME [WINDOW_CODE] [WIDGETS]): the library target quindrel_NAME built from
 # every source file of the folder NAME/, the folder that calls it, and of its subfolders.
 #
@@ -36,6 +43,9 @@ function(quindrel_library name)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_dir}/${name} SYMBOLIC)
     target_include_directories(quindrel_${name} PUBLIC ${include_dir})
     target_compile_features(quindrel_${name} PUBLIC cxx_std_20)
+    if(QUINDREL_UNITY_BUILD)
+        set_target_properties(quindrel_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
     if(arg_WINDOW_CODE)
         target_compile_options(quindrel_${name} PRIVATE ${QUINDREL_WINDOW_CODE_OPTIONS})
     endif()
@@ -44,6 +54,7 @@ function(quindrel_library name)
             message(FATAL_ERROR "quindrel_library(${name}): WIDGETS is for WINDOW_CODE libraries")
         endif()
         target_link_libraries(quindrel_${name} PUBLIC Qt6::Widgets)
+        set_target_properties(quindrel_${name} PROPERTIES AUTOMOC ON)
         if(QUINDREL_PRECOMPILED_HEADERS)
             target_precompile_headers(quindrel_${name} REUSE_FROM quindrel_window_headers)
         endif()

@@ -1,7 +1,7 @@
 #pragma once
 
-// QUINDREL_EXPECTS(condition): a precondition of the code that follows, checked in the test and
-// sanitizer builds (QUINDREL_CHECK_PRECONDITIONS); a broken one ends the process with a line
+// QUINDREL_EXPECTS(condition): a precondition of the code that follows, checked in the sanitizer
+// and fuzz builds (QUINDREL_CHECK_PRECONDITIONS); a broken one ends the process with a line
 // naming it and the place, before the code it guards can go wrong. Elsewhere it costs nothing.
 
 namespace conversion {

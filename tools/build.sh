@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build needs, configures build/ once (the default preset) and builds.
 #   build.sh                  the program only, without the tests (tools/run.sh)
-#   build.sh --with-tests     everything, tests and benchmarks included (tools/test.sh)
+#   build.sh --with-tests     the program, its unit and desktop tests, the benchmarks (tools/test.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 if [[ ${1:-} == --with-tests ]]; then
     "$root/tools/install-deps.sh" run test
+    # The default build's share of the tests: the unit and desktop tests (the sanitizer build
+    # has the widget and end-to-end ones), and the benchmarks built.
     if [[ ! -f "$build/build.ninja" ]]; then
         cmake --preset default -S "$root" -DQUINDREL_BUILD_BENCHMARKS=ON
-    elif [[ $(grep -cE '^QUINDREL_BUILD_(TESTS|BENCHMARKS):BOOL=ON' "$build/CMakeCache.txt") != 2 ]]; then
-        cmake -S "$root" -B "$build" -DQUINDREL_BUILD_TESTS=ON -DQUINDREL_BUILD_BENCHMARKS=ON
+    elif [[ $(grep -cE '^QUINDREL_(BUILD_TESTS|BUILD_BENCHMARKS|UNITY_BUILD):BOOL=ON|^QUINDREL_WIDGET_TESTS:BOOL=OFF' \
+        "$build/CMakeCache.txt") != 4 ]]; then
+        cmake -S "$root" -B "$build" -DQUINDREL_BUILD_TESTS=ON -DQUINDREL_BUILD_BENCHMARKS=ON \
+            -DQUINDREL_UNITY_BUILD=ON -DQUINDREL_WIDGET_TESTS=OFF
     fi
     cmake --build "$build"
 else

@@ -7,7 +7,8 @@
 #                                  [ROUNDS]
 #   -n ROUNDS  how many times each test runs (default 30; also the lone argument)
 #   -k BUSY    busy processes per core beside the tests (default 1; 0 for none)
-#   -b BUILD   build folder (default build/; build/asan for the sanitizer build)
+#   -b BUILD   build folder (default build/, which has the desktop tests; build/asan for the
+#              sanitizer build, which has the widget and end-to-end ones)
 #   -R REGEX   regular expression of the test names, as ctest -R takes it (default: every test
 #              on an X server or a Wayland compositor except the slow memcheck ones)
 #   -L LABEL   only the tests with a label that matches, as ctest -L takes it (with -R: both)

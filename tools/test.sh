@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test once where it finds faults: the default build with all
-# its tests (and the benchmarks built, so that they keep building), then the sanitizer build
-# (AddressSanitizer and UndefinedBehaviorSanitizer over the whole program) with the unit, widget
-# and end-to-end tests that are not slow (its test preset). Tests run side by side, one per
-# core. Says how long each phase took.
+# Builds and tests twice, and runs every test once, in the build where it finds the most: the
+# default build (optimised, as packaged; the benchmarks built too, so that they keep building)
+# with the unit and desktop tests, then the sanitizer build (AddressSanitizer and
+# UndefinedBehaviorSanitizer over the whole program) with the unit, widget and end-to-end tests
+# (their test presets). Tests run side by side, one per core, the longest first. Says how long
+# each phase took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)

@@ -39,8 +39,10 @@ TEST(WideInteger, NativeAndPortableQuotientsAgree) {
     }
 }
 
+#ifdef QUINDREL_CHECK_PRECONDITIONS
 // A division outside its stated range is stopped with a line that names the precondition,
-// before the processor's division can trap or the portable one return garbage.
+// before the processor's division can trap or the portable one return garbage (in the builds
+// that check preconditions: the sanitizer build among them).
 struct BrokenDivision {
     const char* name;
     Wide128 dividend;
@@ -67,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Broken, WideIntegerPrecondition, ::testing::ValuesIn(br
                          [](const ::testing::TestParamInfo<BrokenDivision>& info) {
                              return std::string(info.param.name);
                          });
+#endif
 
 } // namespace
 } // namespace conversion
