@@ -11,10 +11,10 @@ if [[ ${1:-} == --with-tests ]]; then
     # has the widget and end-to-end ones), and the benchmarks built.
     if [[ ! -f "$build/build.ninja" ]]; then
         cmake --preset default -S "$root" -DQUINDREL_BUILD_BENCHMARKS=ON
-    elif [[ $(grep -cE '^QUINDREL_(BUILD_TESTS|BUILD_BENCHMARKS|UNITY_BUILD):BOOL=ON|^QUINDREL_WIDGET_TESTS:BOOL=OFF' \
+    elif [[ $(grep -cE '^QUINDREL_(BUILD_TESTS|BUILD_BENCHMARKS|UNITY_BUILD):BOOL=ON|^QUINDREL_WINDOW_TESTS:BOOL=OFF' \
         "$build/CMakeCache.txt") != 4 ]]; then
         cmake -S "$root" -B "$build" -DQUINDREL_BUILD_TESTS=ON -DQUINDREL_BUILD_BENCHMARKS=ON \
-            -DQUINDREL_UNITY_BUILD=ON -DQUINDREL_WIDGET_TESTS=OFF
+            -DQUINDREL_UNITY_BUILD=ON -DQUINDREL_WINDOW_TESTS=OFF
     fi
     cmake --build "$build"
 else
