@@ -38,9 +38,6 @@ start_program() { # NAME_FORM
     pid=$!
     x11_session_track "$pid"
 }
-shows_window() {
-    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
-}
 
 # How long the start takes here, in milliseconds (slower under the sanitizers).
 WORKDIR=$top/measured

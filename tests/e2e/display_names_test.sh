@@ -14,9 +14,6 @@ start_x11_session || exit 1
 number=${DISPLAY#:}
 number=${number%%.*}
 
-shows_window() {
-    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
-}
 # name | DISPLAY
 cases=(
     "200 zeros before the number|:$(printf '0%.0s' {1..200})$number"

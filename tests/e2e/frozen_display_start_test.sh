@@ -11,10 +11,7 @@ mkdir -p "$top"
 WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
 ulimit -c unlimited
-X11_SESSION_WM=none start_x11_session || exit 1
-server=${X11_SESSION_PIDS[0]}
-thaw() { kill -CONT "$server" 2>/dev/null; x11_session_stop; }
-trap thaw EXIT
+start_freezable_x11_session || exit 1
 
 # The program's sockets: the two ends of its termination signal socket, then its connection.
 sockets() {

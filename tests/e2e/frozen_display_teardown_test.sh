@@ -12,14 +12,8 @@ mkdir -p "$top"
 WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
 ulimit -c unlimited
-X11_SESSION_WM=none start_x11_session || exit 1
-server=${X11_SESSION_PIDS[0]}
-thaw() { kill -CONT "$server" 2>/dev/null; x11_session_stop; }
-trap thaw EXIT
+start_freezable_x11_session || exit 1
 
-shows_window() {
-    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
-}
 # Sends the signal once more unless the program has ended.
 ended_or_asked_again() { # SIGNAL
     x11_session_gone "$pid" && return 0

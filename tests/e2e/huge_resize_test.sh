@@ -21,11 +21,11 @@ X11_SESSION_WM=none start_x11_session || exit 1
 ) >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
 pid=$!
 x11_session_track "$pid"
-shows_window() {
+finds_window() {
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' 2>/dev/null | head -1)
     [[ -n $window ]]
 }
-wait_until 60 shows_window || { echo "FAILED: no window"; exit 1; }
+wait_until 60 finds_window || { echo "FAILED: no window"; exit 1; }
 size_is() { # WIDTH HEIGHT
     [[ "$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')" == "$1x$2" ]]
 }

@@ -75,9 +75,6 @@ cases=(
     "real bus on a GNOME desktop|unix:path=$bus_dir/real|XDG_CURRENT_DESKTOP=GNOME|"
 )
 stream_has_gone() { grep -q "went" "$top/bus-stream.log"; }
-shows_window() {
-    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
-}
 # The display names the real bus as its accessibility bus, or none (a real session bus with a
 # GNOME desktop starts the accessibility bus launcher, which names one).
 name_accessibility_bus() { # yes|""

@@ -39,9 +39,6 @@ await_socket() {
         ((SECONDS < deadline)) || { echo "FAILED: the program opened no socket"; exit 1; }
     done
 }
-shows_window() {
-    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
-}
 
 # How long the start takes here, in milliseconds (slower under the sanitizers).
 WORKDIR=$top/measured

@@ -14,6 +14,19 @@ stop_x11_session() {
     x11_session_stop
 }
 
+# A bare X server (no window manager) that the test may freeze with SIGSTOP: $server is its
+# process; on exit it is woken (SIGCONT) before the session ends, so that nothing waits on it.
+start_freezable_x11_session() {
+    X11_SESSION_WM=none start_x11_session || return 1
+    server=${X11_SESSION_PIDS[0]}
+    trap 'kill -CONT "$server" 2>/dev/null; x11_session_stop' EXIT
+}
+
+# Succeeds when the program $pid shows its main window.
+shows_window() {
+    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
+}
+
 # Reads one property of a window ("root": the root window) as xprop prints it, without the name.
 window_property() {
     if [[ $1 == root ]]; then
