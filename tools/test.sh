@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and tests twice, and runs every test once, in the build where it finds the most: the
 # default build (optimised, as packaged; the benchmarks built too, so that they keep building)
-# with the unit and desktop tests, then the sanitizer build (AddressSanitizer and
-# UndefinedBehaviorSanitizer over the whole program) with the unit, widget and end-to-end tests
-# (their test presets). Tests run side by side, one per core, the longest first. Says how long
+# with the arithmetic's unit tests, the desktop tests and the side-by-side scripts on X11, then
+# the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer over the whole program)
+# with every unit, widget and end-to-end test (its test preset); README.md has the table. Tests run side by side, one per core, the longest first. Says how long
 # each phase took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
