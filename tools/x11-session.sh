@@ -33,8 +33,29 @@ X11_SESSION_PIDS=()
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
+# A process that has ended and been reaped (bash reaps its children as they end) frees its
+# number, and on a busy machine a new process may get it at once: each tracked process is known
+# by its number and its start time, so that a later process with its number is neither taken
+# for it nor signalled.
+declare -gA X11_SESSION_STARTED=()
+# Sets x11_session_state and x11_session_started to the state and start time of process PID
+# (fields 3 and 22 of /proc/PID/stat, after the command name, which may hold anything); fails
+# when there is no such process.
+x11_session_read_stat() { # PID
+    local stat fields
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    read -ra fields <<<"${stat##*) }"
+    x11_session_state=${fields[0]}
+    x11_session_started=${fields[19]}
+}
+
 x11_session_track() { # PID
+    local x11_session_state x11_session_started
     X11_SESSION_PIDS+=("$1")
+    X11_SESSION_STARTED[$1]=
+    if x11_session_read_stat "$1"; then
+        X11_SESSION_STARTED[$1]=$x11_session_started
+    fi
 }
 
 x11_session_untrack() { # PID
@@ -48,14 +69,25 @@ x11_session_untrack() { # PID
 # Ends one process started by this shell: SIGTERM, then SIGKILL if it is still there after
 # 10 seconds; reaps it.
 x11_session_end_process() { # PID
+    if x11_session_gone "$1"; then
+        wait "$1" 2>/dev/null
+        return 0
+    fi
     kill -TERM "$1" 2>/dev/null || { wait "$1" 2>/dev/null; return 0; }
     wait_until 10 x11_session_gone "$1" || kill -KILL "$1" 2>/dev/null
     wait "$1" 2>/dev/null
     return 0
 }
 
+# Succeeds when process PID has ended: no such process, a zombie, or (for a tracked one) another
+# process that got its number since.
 x11_session_gone() { # PID
-    ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
+    local x11_session_state x11_session_started
+    x11_session_read_stat "$1" || return 0
+    if [[ -v X11_SESSION_STARTED[$1] && $x11_session_started != "${X11_SESSION_STARTED[$1]}" ]]; then
+        return 0
+    fi
+    [[ $x11_session_state == Z ]]
 }
 
 x11_session_stop() {
