@@ -20,39 +20,88 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Connects, authenticates and says Hello, all within `deadline`. The Hello is sent here rather
-// than through dbus_bus_register, which holds a lock of the whole D-Bus library while it waits
-// for the reply: an abandoned question would hold with it every later bus registration of the
-// process (the accessibility bus that the GTK theme and the toolkit's bridge reach) for as long as
-// the silent bus keeps it waiting.
-SessionBusVerdict AskTheLibrary(const std::string& address, Clock::time_point deadline) {
+} // namespace
+
+// Shared by the asking thread and the program, so that an abandoned thread still has it. The
+// deadline is the end of the step the bus is in; the thread moves it on as the bus takes a step.
+struct SessionBusQuestion::Answer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    Clock::time_point deadline;
+    std::optional<SessionBusVerdict> verdict;
+
+    Clock::time_point Deadline() {
+        const std::lock_guard lock(mutex);
+        return deadline;
+    }
+    void NextStep(std::chrono::milliseconds bound) {
+        const std::lock_guard lock(mutex);
+        deadline = Clock::now() + bound;
+        changed.notify_all();
+    }
+    void Give(SessionBusVerdict given) {
+        const std::lock_guard lock(mutex);
+        verdict = given;
+        changed.notify_all();
+    }
+};
+
+namespace {
+
+// Connects, authenticates and says Hello, each step within the deadline `answer` holds for it.
+// The Hello is sent here rather than through dbus_bus_register, which holds a lock of the whole
+// D-Bus library while it waits for the reply: an abandoned question would hold with it every
+// later bus registration of the process (the accessibility bus that the GTK theme and the
+// toolkit's bridge reach) for as long as the silent bus keeps it waiting.
+SessionBusVerdict AskTheLibrary(const std::string& address, SessionBusQuestion::Answer& answer,
+                                std::chrono::milliseconds bound) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
+    dbus_error_free(&error);
     if (connection == nullptr) {
-        dbus_error_free(&error);
         return SessionBusVerdict::kUnreachable;
     }
     // A private connection is the program's alone: it ends with the process if it is abandoned.
     dbus_connection_set_exit_on_disconnect(connection, FALSE);
-    bool answered = false;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     DBusMessage* hello = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
                                                       DBUS_INTERFACE_DBUS, "Hello");
-    if (hello != nullptr && left > 0) {
-        // Authenticating happens on the way: the one wait covers both.
-        DBusMessage* reply = dbus_connection_send_with_reply_and_block(
-            connection, hello, static_cast<int>(std::min<long long>(left, INT_MAX)), &error);
-        if (reply != nullptr) {
-            answered = true;
-            dbus_message_unref(reply);
-        }
-    }
+    DBusPendingCall* reply = nullptr;
+    // The call waits for authentication, which the library does on the way: both are read and
+    // written below, one step at a time.
     if (hello != nullptr) {
+        dbus_connection_send_with_reply(connection, hello, &reply, DBUS_TIMEOUT_INFINITE);
         dbus_message_unref(hello);
     }
-    dbus_error_free(&error);
+    bool answered = false;
+    bool authenticated = false;
+    while (reply != nullptr) {
+        if (dbus_pending_call_get_completed(reply)) {
+            DBusMessage* message = dbus_pending_call_steal_reply(reply);
+            answered = message != nullptr &&
+                       dbus_message_get_type(message) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
+            if (message != nullptr) {
+                dbus_message_unref(message);
+            }
+            break;
+        }
+        if (!authenticated && dbus_connection_get_is_authenticated(connection)) {
+            authenticated = true;
+            answer.NextStep(bound);
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(answer.Deadline() - Clock::now())
+                .count();
+        // Reads, writes or dispatches what it can, waiting at most what is left of the step;
+        // false once the bus has closed the connection.
+        if (left <= 0 || !dbus_connection_read_write_dispatch(
+                             connection, static_cast<int>(std::min<long long>(left, INT_MAX)))) {
+            break;
+        }
+    }
+    if (reply != nullptr) {
+        dbus_pending_call_unref(reply);
+    }
     dbus_connection_close(connection);
     dbus_connection_unref(connection);
     return answered ? SessionBusVerdict::kAnswers : SessionBusVerdict::kSetAside;
@@ -76,34 +125,27 @@ QByteArray SessionBusAddress() {
 
 } // namespace
 
-// Shared by the asking thread and the program, so that an abandoned thread still has it.
-struct SessionBusQuestion::Answer {
-    std::mutex mutex;
-    std::condition_variable given;
-    std::optional<SessionBusVerdict> verdict;
-};
-
-SessionBusQuestion::SessionBusQuestion(const QByteArray& address, Clock::time_point deadline)
-    : answer_(std::make_shared<Answer>()), deadline_(deadline) {
+SessionBusQuestion::SessionBusQuestion(const QByteArray& address, std::chrono::milliseconds bound)
+    : answer_(std::make_shared<Answer>()) {
+    answer_->deadline = Clock::now() + bound;
     // The thread touches nothing of the program's but its copy of the address and the answer.
-    std::thread([answer = answer_, address = address.toStdString(), deadline] {
-        const SessionBusVerdict verdict = AskTheLibrary(address, deadline);
-        const std::lock_guard lock(answer->mutex);
-        answer->verdict = verdict;
-        answer->given.notify_all();
+    std::thread([answer = answer_, address = address.toStdString(), bound] {
+        answer->Give(AskTheLibrary(address, *answer, bound));
     }).detach();
 }
 
 SessionBusVerdict SessionBusQuestion::Verdict() {
     std::unique_lock lock(answer_->mutex);
-    answer_->given.wait_until(lock, deadline_, [this] { return answer_->verdict.has_value(); });
+    // The deadline may move on while this waits: it is read again at every wake.
+    while (!answer_->verdict.has_value() && Clock::now() < answer_->deadline) {
+        answer_->changed.wait_until(lock, answer_->deadline);
+    }
     return answer_->verdict.value_or(SessionBusVerdict::kSetAside);
 }
 
-SessionBusCheck::SessionBusCheck()
-    : address_(SessionBusAddress()), deadline_(Clock::now() + kSessionBusBound) {
+SessionBusCheck::SessionBusCheck() : address_(SessionBusAddress()) {
     if (!address_.isEmpty()) {
-        question_ = std::make_unique<SessionBusQuestion>(address_, deadline_);
+        question_ = std::make_unique<SessionBusQuestion>(address_, kSessionBusBound);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// How long the program waits for the session bus to answer before it starts without it.
+// How long the program waits for each step of the session bus's answer (the connection taken,
+// authenticated, the first call answered) before it starts without it.
 inline constexpr std::chrono::milliseconds kSessionBusBound{1000};
 
 // What the D-Bus library found at a session bus address.
@@ -18,24 +19,27 @@ enum class SessionBusVerdict {
 
 // Asks the session bus at a D-Bus address (any the D-Bus library accepts: a list, unix:, tcp:,
 // unixexec:, ...) through the D-Bus library itself, on a private connection and a thread of its
-// own, with one deadline for connecting, authenticating and the Hello call together. Making it
-// starts the question; Verdict waits for its answer until the deadline and, when there is none
-// by then, gives kSetAside: the thread is abandoned, never waited for, and holds nothing but its
-// own connection (it ends when the D-Bus library gives the call up, or with the process).
+// own. The bus has `bound` for each step it owes an answer in: taking the connection and
+// authenticating it (from the moment the question is made), then answering the Hello call. A
+// bus that takes a step in time gets the bound again for the next, so a live bus on a busy
+// machine is kept, while a silent one never takes its next step. Making it starts the question;
+// Verdict waits for the answer until a step's bound has passed and, when there is none by then,
+// gives kSetAside: the thread is abandoned, never waited for, holds nothing but its own
+// connection, and ends when that step's bound has passed.
 class SessionBusQuestion {
 public:
-    SessionBusQuestion(const QByteArray& address, std::chrono::steady_clock::time_point deadline);
+    SessionBusQuestion(const QByteArray& address, std::chrono::milliseconds bound);
     SessionBusVerdict Verdict();
 
+    struct Answer; // what the asking thread and the program share
+
 private:
-    struct Answer;
     std::shared_ptr<Answer> answer_;
-    std::chrono::steady_clock::time_point deadline_;
 };
 
 // Whether the session bus the toolkit would use (DBUS_SESSION_BUS_ADDRESS, or the user's bus in
-// XDG_RUNTIME_DIR) answers within kSessionBusBound from the moment the check is made. The
-// toolkit, its desktop themes (GNOME, KDE, GTK) and the accessibility bridge connect to the bus
+// XDG_RUNTIME_DIR) answers, each step within kSessionBusBound, from the moment the check is made.
+// The toolkit, its desktop themes (GNOME, KDE, GTK) and the accessibility bridge connect to the bus
 // while the application object is made, each with waits of their own: Finish, called before
 // the application object is made, waits for the verdict and, when the bus was set aside, points
 // DBUS_SESSION_BUS_ADDRESS at an address where every client fails at once (the program then
@@ -51,7 +55,6 @@ public:
 
 private:
     QByteArray address_;
-    std::chrono::steady_clock::time_point deadline_;
     std::unique_ptr<SessionBusQuestion> question_;
 };
 

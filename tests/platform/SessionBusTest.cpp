@@ -1,7 +1,7 @@
 // The session bus question, asked through the D-Bus library, against buses that answer, fail at
 // once, or take the connection and then fail their clients in the ways a broken bus does: only
 // a real bus answers, only an address with nothing behind it is unreachable, and no verdict
-// waits longer than its deadline.
+// waits longer than its steps' bounds.
 #include "platform/SessionBus.h"
 
 #include <QByteArray>
@@ -10,9 +10,11 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -139,14 +141,16 @@ private:
 
 class SessionBusTest : public testing::TestWithParam<BusCase> {};
 
-// One deadline for everything; the D-Bus library's own wait for a reply is 25 s.
-TEST_P(SessionBusTest, IsSetAsideByTheDeadline) {
+// A bound for each step (taking the connection and authenticating it, answering Hello); the
+// D-Bus library's own wait for a reply is 25 s.
+TEST_P(SessionBusTest, IsSetAsideWhenAStepTakesLongerThanTheBound) {
     const BusCase& c = GetParam();
     const FakeBus bus(c.bus, c.transport);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(300);
-    platform::SessionBusQuestion question(bus.Address(), deadline);
+    const auto asked = Clock::now();
+    const std::chrono::milliseconds bound(300);
+    platform::SessionBusQuestion question(bus.Address(), bound);
     EXPECT_EQ(question.Verdict(), SessionBusVerdict::kSetAside);
-    EXPECT_LT(Clock::now(), deadline + std::chrono::seconds(5));
+    EXPECT_LT(Clock::now(), asked + 2 * bound + std::chrono::seconds(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,17 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Nothing behind the address: every client fails there at once, so it is left as it is.
 TEST(SessionBus, AnAddressWithNothingBehindItIsUnreachable) {
-    const auto deadline = Clock::now() + std::chrono::seconds(30);
-    EXPECT_EQ(platform::SessionBusQuestion("unix:path=/nonexistent/bus", deadline).Verdict(),
+    const std::chrono::seconds bound(30);
+    EXPECT_EQ(platform::SessionBusQuestion("unix:path=/nonexistent/bus", bound).Verdict(),
               SessionBusVerdict::kUnreachable);
-    EXPECT_EQ(platform::SessionBusQuestion(platform::kNoSessionBus, deadline).Verdict(),
+    EXPECT_EQ(platform::SessionBusQuestion(platform::kNoSessionBus, bound).Verdict(),
               SessionBusVerdict::kUnreachable);
 }
 
 // A program that the address starts (unixexec) and that says nothing a bus says.
 TEST(SessionBus, AProgramThatIsNoBusIsSetAside) {
-    platform::SessionBusQuestion question("unixexec:path=/bin/cat",
-                                          Clock::now() + std::chrono::milliseconds(300));
+    platform::SessionBusQuestion question("unixexec:path=/bin/cat", std::chrono::milliseconds(300));
     EXPECT_EQ(question.Verdict(), SessionBusVerdict::kSetAside);
 }
 
@@ -222,8 +225,107 @@ private:
 
 TEST(SessionBus, ARealBusAnswers) {
     const RealBus bus;
-    platform::SessionBusQuestion question(bus.Address(), Clock::now() + std::chrono::seconds(30));
+    platform::SessionBusQuestion question(bus.Address(), std::chrono::seconds(30));
     EXPECT_EQ(question.Verdict(), SessionBusVerdict::kAnswers);
+}
+
+// Between the program and a real bus: passes the program's bytes on at once, and holds the
+// bus's first bytes of each step (its "OK" to the authentication, and its first bytes after the
+// program's BEGIN, the Hello reply) for `hold`, as a bus on a busy machine may be late.
+class LateBus {
+public:
+    LateBus(const QByteArray& busAddress, std::chrono::milliseconds hold)
+        : busPath_(busAddress.mid(static_cast<qsizetype>(std::strlen("unix:path="))).toStdString()),
+          hold_(hold) {
+        char folder[] = "/tmp/session-bus-test-XXXXXX";
+        folder_ = ::mkdtemp(folder);
+        const std::string path = folder_ + "/late";
+        address_ = "unix:path=" + QByteArray::fromStdString(path);
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un socket{};
+        socket.sun_family = AF_UNIX;
+        path.copy(socket.sun_path, path.size());
+        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&socket), sizeof socket), 0);
+        EXPECT_EQ(::listen(listener_, 4), 0);
+        relay_ = std::thread([this] { Relay(); });
+    }
+    ~LateBus() {
+        ::shutdown(listener_, SHUT_RDWR);
+        relay_.join();
+        ::close(listener_);
+        std::filesystem::remove_all(folder_);
+    }
+    const QByteArray& Address() const { return address_; }
+
+private:
+    void Relay() {
+        const int client = ::accept(listener_, nullptr, nullptr);
+        if (client < 0) {
+            return;
+        }
+        const int bus = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un socket{};
+        socket.sun_family = AF_UNIX;
+        busPath_.copy(socket.sun_path, busPath_.size());
+        if (::connect(bus, reinterpret_cast<sockaddr*>(&socket), sizeof socket) == 0) {
+            std::string fromClient;
+            bool heldOk = false;
+            bool heldReply = false;
+            char buffer[4096];
+            for (;;) {
+                pollfd ends[2] = {{client, POLLIN, 0}, {bus, POLLIN, 0}};
+                if (::poll(ends, 2, -1) <= 0) {
+                    break;
+                }
+                if (ends[0].revents != 0) {
+                    const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+                    if (got <= 0 ||
+                        ::send(bus, buffer, static_cast<size_t>(got), MSG_NOSIGNAL) != got) {
+                        break;
+                    }
+                    fromClient.append(buffer, static_cast<size_t>(got));
+                }
+                if (ends[1].revents != 0) {
+                    const ssize_t got = ::recv(bus, buffer, sizeof buffer, 0);
+                    if (got <= 0) {
+                        break;
+                    }
+                    const bool begun = fromClient.find("BEGIN\r\n") != std::string::npos;
+                    // The bus being late is the point of it.
+                    if (!heldOk) {
+                        std::this_thread::sleep_for(hold_);
+                        heldOk = true;
+                    } else if (begun && !heldReply) {
+                        std::this_thread::sleep_for(hold_);
+                        heldReply = true;
+                    }
+                    if (::send(client, buffer, static_cast<size_t>(got), MSG_NOSIGNAL) != got) {
+                        break;
+                    }
+                }
+            }
+        }
+        ::close(bus);
+        ::close(client);
+    }
+    std::string busPath_;
+    std::chrono::milliseconds hold_;
+    std::string folder_;
+    QByteArray address_;
+    int listener_ = -1;
+    std::thread relay_;
+};
+
+// A bus that answers each step within the bound is kept, however long the steps take together:
+// on a busy machine a live bus is late, but it never misses a step the way a silent one does.
+TEST(SessionBus, ABusThatTakesEachStepInTimeIsKeptThoughAllTakeLonger) {
+    const RealBus bus;
+    const std::chrono::milliseconds hold(2000);
+    const LateBus late(bus.Address(), hold);
+    const auto asked = Clock::now();
+    platform::SessionBusQuestion question(late.Address(), std::chrono::milliseconds(3000));
+    EXPECT_EQ(question.Verdict(), SessionBusVerdict::kAnswers);
+    EXPECT_GE(Clock::now() - asked, 2 * hold); // both steps were late
 }
 
 // A question abandoned on a silent bus holds nothing of the D-Bus library's but its own
@@ -231,11 +333,10 @@ TEST(SessionBus, ARealBusAnswers) {
 // accessibility bus that the GTK theme registers on) still gets through to a bus that answers.
 TEST(SessionBus, AnAbandonedQuestionDoesNotHoldTheNext) {
     const FakeBus silent(Bus::kSilent, Transport::kPath);
-    platform::SessionBusQuestion abandoned(silent.Address(),
-                                           Clock::now() + std::chrono::milliseconds(300));
+    platform::SessionBusQuestion abandoned(silent.Address(), std::chrono::milliseconds(300));
     EXPECT_EQ(abandoned.Verdict(), SessionBusVerdict::kSetAside);
     const RealBus bus;
-    platform::SessionBusQuestion next(bus.Address(), Clock::now() + std::chrono::seconds(30));
+    platform::SessionBusQuestion next(bus.Address(), std::chrono::seconds(30));
     EXPECT_EQ(next.Verdict(), SessionBusVerdict::kAnswers);
 }
 
