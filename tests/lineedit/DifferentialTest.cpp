@@ -455,6 +455,7 @@ QString WithMarks(int marks) {
 struct Sample {
     const char* what;
     QString text;
+    bool huge = false;
 };
 
 QString LongText(qsizetype length) {
@@ -474,13 +475,14 @@ const Sample samples[] = {
     {"flags", QStringLiteral("🇩🇪🇫🇷 12 🇯🇵")},
     {"combining marks", QStringLiteral("e\u0301a\u0308 o\u0302\u0323 12")},
     {"right to left", QStringLiteral("שלום עולם 12 אב")},
-    {"a megabyte", LongText(1 << 20)},
+    {"a megabyte", LongText(1 << 20), true},
 };
 
 struct Case {
     std::string name;
     QString text;
     std::vector<Step> steps;
+    bool huge = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -490,11 +492,11 @@ void PrintTo(const Case& c, std::ostream* os) {
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const Sample& sample : samples) {
-        cases.push_back(
-            {std::string("keyboard tour on ") + sample.what, sample.text, KeyboardTour()});
+        cases.push_back({std::string("keyboard tour on ") + sample.what, sample.text,
+                         KeyboardTour(), sample.huge});
         for (const Script& script : scripts) {
-            cases.push_back(
-                {std::string(script.what) + " on " + sample.what, sample.text, script.steps});
+            cases.push_back({std::string(script.what) + " on " + sample.what, sample.text,
+                             script.steps, sample.huge});
         }
     }
     cases.push_back(
@@ -651,6 +653,74 @@ const KeptDifference keptDifferences[] = {
      true},
 };
 
+// Under the sanitizers, the toolkit's line edit takes about three minutes over the scripts on a
+// megabyte, nearly all of it in laying out the whole text again at every step (its own code,
+// which the sanitizers do not look into); ours takes about two seconds. So the sanitizer build
+// runs our box alone through them (OurBoxAlone below), and the comparison with the toolkit on
+// a megabyte is left to the optimised build, which runs every script side by side on X11.
+#ifdef QUINDREL_SANITIZED_TESTS
+constexpr bool kCompareOnHugeTexts = false;
+#else
+constexpr bool kCompareOnHugeTexts = true;
+#endif
+
+std::vector<Case> CasesWhere(bool compared) {
+    std::vector<Case> chosen;
+    for (Case& c : AllCases()) {
+        if ((kCompareOnHugeTexts || !c.huge) == compared) {
+            chosen.push_back(std::move(c));
+        }
+    }
+    return chosen;
+}
+
+// What holds of a line edit's state after any step: the caret in the text and between two
+// characters, the selection a part of the text with the caret at one of its ends, and
+// assistive technology told the same.
+std::string Inconsistency(const BoxState& state) {
+    const qsizetype length = state.text.size();
+    if (state.cursor < 0 || state.cursor > length) {
+        return "the caret is outside the text";
+    }
+    if (state.cursor > 0 && state.cursor < length && state.text[state.cursor].isLowSurrogate() &&
+        state.text[state.cursor - 1].isHighSurrogate()) {
+        return "the caret splits a character";
+    }
+    if (state.selected.isEmpty() != (state.selectionStart < 0)) {
+        return "the selection's start and its text disagree";
+    }
+    const qsizetype end = state.selectionStart + state.selected.size();
+    if (!state.selected.isEmpty() &&
+        (end > length ||
+         QStringView(state.text).sliced(state.selectionStart, state.selected.size()) !=
+             state.selected ||
+         (state.cursor != state.selectionStart && state.cursor != end))) {
+        return "the selection is not a part of the text with the caret at one end";
+    }
+    if (state.accessibleText != state.text || state.accessibleCursor != state.cursor) {
+        return "assistive technology reads another text or caret";
+    }
+    if (!state.selected.isEmpty() && (state.accessibleSelectionStart != state.selectionStart ||
+                                      state.accessibleSelectionEnd != end)) {
+        return "assistive technology reads another selection";
+    }
+    return {};
+}
+
+class OurBoxAlone : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OurBoxAlone, KeepsAConsistentStateAfterEveryStep) {
+    const Case& c = GetParam();
+    const std::vector<BoxState> seen = RunScript(MakeOurBox, c);
+    ASSERT_EQ(seen.size(), c.steps.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const std::string inconsistency = Inconsistency(seen[i]);
+        ASSERT_TRUE(inconsistency.empty())
+            << "after step " << i + 1 << " (" << c.steps[i].what.toStdString()
+            << "): " << inconsistency << "\n ours: " << Describe(seen[i]);
+    }
+}
+
 class DifferentialTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DifferentialTest, BehavesAsTheToolkitsLineEditAfterEveryStep) {
@@ -681,10 +751,17 @@ TEST_P(DifferentialTest, BehavesAsTheToolkitsLineEditAfterEveryStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, DifferentialTest, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return quindrel::testnames::ProseName(info.param.name);
-                         });
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return quindrel::testnames::ProseName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DifferentialTest, ::testing::ValuesIn(CasesWhere(true)),
+                         CaseName);
+#ifdef QUINDREL_SANITIZED_TESTS
+INSTANTIATE_TEST_SUITE_P(Scripts, OurBoxAlone, ::testing::ValuesIn(CasesWhere(false)), CaseName);
+#else
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OurBoxAlone);
+#endif
 
 } // namespace
 } // namespace lineedit_test
