@@ -18,11 +18,12 @@ if(QUINDREL_PRECOMPILED_HEADERS)
     unset(window_headers_source)
 endif()
 
-# A library's sources compiled as a few batches of up to 16 (a unity build): most of a source's
-# compile time goes to the headers it shares with the others, so a batch takes about the time of
-# one or two sources. A batch hides what one source lacks and another of its batch has (an
-# include, a declaration), so the sanitizer build, which CI also builds, keeps one source at a
-# time and shows it; the tests' sources always compile one by one. The default preset turns it on.
+# A library's sources, and a test program's, compiled as a few batches of up to 16 (a unity
+# build): most of a source's compile time goes to the headers it shares with the others, so a
+# batch takes about the time of one or two sources. A batch hides what one source lacks and
+# another of its batch has (an include, a declaration); a build with this OFF, as a
+# distribution builds by default, compiles each source on its own and shows it. Both presets
+# turn it on: the test command's two builds took half their time less.
 option(QUINDREL_UNITY_BUILD "Compile each library's sources in batches (unity build)" OFF)
 
 # quindrel_library(NAME [WINDOW_CODE] [WIDGETS]): the library target quindrel_NAME built from

@@ -73,8 +73,11 @@ void QuitOnTerminationSignals() {
     if (termination.socket[0] < 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(termination.socket[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    // The application object as QCoreApplication, whatever kind it is: qApp names it as the
+    // widest kind whose header a source includes, a cast that is wrong for a narrower object.
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* notifier = new QSocketNotifier(termination.socket[0], QSocketNotifier::Read, application);
+    QObject::connect(notifier, &QSocketNotifier::activated, application, [] {
         char bytes[64];
         while (::read(termination.socket[0], bytes, sizeof bytes) > 0) {
         }

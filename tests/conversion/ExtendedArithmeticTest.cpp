@@ -30,12 +30,6 @@ using testing::ToLongDouble;
 constexpr int kRandomCasesPerOperation = 200000;
 constexpr std::uint64_t kIntegerBit = Extended::kIntegerBit;
 
-std::string Describe(Extended v) {
-    std::ostringstream out;
-    out << (v.IsNegative() ? "-" : "+") << std::hex << v.BiasedExponent() << ":" << v.Significand();
-    return out.str();
-}
-
 bool SameResult(Extended ours, Extended hardware) {
     return ours.IsNaN() ? hardware.IsNaN() : SameBits(ours, hardware);
 }

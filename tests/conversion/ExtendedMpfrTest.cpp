@@ -100,12 +100,6 @@ private:
     mpfr_t a_, b_, result_, scaled_;
 };
 
-std::string Describe(Extended v) {
-    std::ostringstream out;
-    out << (v.IsNegative() ? "-" : "+") << std::hex << v.BiasedExponent() << ":" << v.Significand();
-    return out.str();
-}
-
 struct MpfrCase {
     const char* name;
     Extended (*ours)(Extended, Extended, ExtendedStatus&);

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString resources = QStringLiteral(QUINDREL_RESOURCES_DIR);
+const QString resourceFolder = QStringLiteral(QUINDREL_RESOURCES_DIR);
 
 QByteArray DiskBytes(const QString& path) {
     QFile file(path);
@@ -25,11 +25,11 @@ TEST_P(StoredFileTest, GivesTheFileBytesOrNothing) {
     const StoredFileCase c = GetParam();
     const QString path = QString::fromLatin1(c.path).startsWith(QLatin1Char(':'))
                              ? QString::fromLatin1(c.path)
-                             : resources + QLatin1Char('/') + QString::fromLatin1(c.path);
+                             : resourceFolder + QLatin1Char('/') + QString::fromLatin1(c.path);
     const std::optional<QByteArray> bytes = forms::ReadStoredFile(path);
     ASSERT_EQ(bytes.has_value(), c.found);
     if (c.found) {
-        const QByteArray expected = DiskBytes(resources + QStringLiteral("/ConvertArrow.bmp"));
+        const QByteArray expected = DiskBytes(resourceFolder + QStringLiteral("/ConvertArrow.bmp"));
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(*bytes, expected);
     }

@@ -263,7 +263,7 @@ struct End {
     int status; // exit status, or 128 + the signal
     std::string said;
 };
-template <class Steps> End EndOfChild(Steps steps) {
+template <class Steps> End HowChildEnds(Steps steps) {
     int said[2];
     EXPECT_EQ(::pipe(said), 0);
     const pid_t child = ::fork();
@@ -307,7 +307,7 @@ class CrashGuardTest : public testing::TestWithParam<CrashCase> {};
 
 TEST_P(CrashGuardTest, ALostDisplayOnlyWhenTheConnectionWasClosedAndTheCrashIsAFault) {
     const CrashCase& c = GetParam();
-    const End end = EndOfChild([&c] {
+    const End end = HowChildEnds([&c] {
         StandInServer server;
         const platform::X11ServerGoneGuard guard(server.Sockets(), "display lost", 2);
         if (c.closed) {

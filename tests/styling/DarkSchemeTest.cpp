@@ -147,16 +147,6 @@ protected:
     }
 };
 
-QImage Grab(QWidget* w) {
-    return w->grab().toImage();
-}
-
-void PointerEnters(QWidget* w) {
-    QEnterEvent enter(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)),
-                      w->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w, &enter);
-}
-
 // The longest horizontal run of one colour in the caption rows (the underline is one).
 int LongestRun(const QImage& image, QRgb color) {
     int longest = 0;

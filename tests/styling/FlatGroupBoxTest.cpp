@@ -1,3 +1,4 @@
+#include "TestWindow.h"
 #include "forms/stored/StoredFont.h"
 #include "forms/stored/SystemColors.h"
 #include "styling/FlatGroupBoxAccessible.h"
@@ -36,9 +37,7 @@ struct FrameOnWindow {
     QImage Grab() { return frame->grab().toImage(); }
 };
 
-QRgb Rgb(const QImage& image, int x, int y) {
-    return image.pixel(x, y) & 0xffffffu;
-}
+using styling_test::Rgb;
 
 TEST(FlatGroupBox, TopLineRunsThroughTheCaptionMiddleAndOpensUnderIt) {
     FrameOnWindow f;

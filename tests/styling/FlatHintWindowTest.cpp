@@ -1,3 +1,4 @@
+#include "TestWindow.h"
 #include "forms/stored/StoredFont.h"
 #include "styling/TFlatHintWindow.h"
 
@@ -16,11 +17,9 @@ QFont HintFont() {
     return forms::StoredFont("MS Sans Serif", -11);
 }
 const QString kButtonHint = QString::fromUtf8("点击这里进行换算");
-const QRect kScreen(0, 0, 1024, 768);
+const QRect kHintScreen(0, 0, 1024, 768);
 
-QRgb Rgb(const QImage& image, int x, int y) {
-    return image.pixel(x, y) & 0xffffffu;
-}
+using styling_test::Rgb;
 
 TEST(FlatHintSize, ShortHintIsItsTextPlus22WideAndPlus6High) {
     const QFontMetrics metrics(HintFont());
@@ -82,7 +81,7 @@ TEST_P(FlatHintWindowLook, FrameStripArrowAndText) {
     const PaintCase& c = GetParam();
     TFlatHintWindow window;
     window.SetLook(HintFont(), FlatHintColors{}, 200);
-    window.ActivateHint(kButtonHint, c.pointer, kScreen);
+    window.ActivateHint(kButtonHint, c.pointer, kHintScreen);
     const QImage image = window.grab().toImage();
     const int w = image.width();
     const int h = image.height();

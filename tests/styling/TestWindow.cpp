@@ -6,6 +6,7 @@
 #include "styling/TXPMenu.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QPalette>
 #include <QTest>
 
@@ -68,6 +69,16 @@ QRgb Rgb(const QImage& image, int x, int y) {
 }
 QRgb Rgb(const QColor& color) {
     return color.rgb() & 0xffffffu;
+}
+
+QImage Grab(QWidget* w) {
+    return w->grab().toImage();
+}
+
+void PointerEnters(QWidget* w) {
+    QEnterEvent enter(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)),
+                      w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &enter);
 }
 
 } // namespace styling_test

@@ -43,4 +43,9 @@ struct TestWindow {
 QRgb Rgb(const QImage& image, int x, int y);
 QRgb Rgb(const QColor& color);
 
+// What a widget shows, grabbed.
+QImage Grab(QWidget* w);
+// The pointer coming into a widget, near its top left corner.
+void PointerEnters(QWidget* w);
+
 } // namespace styling_test

@@ -26,19 +26,9 @@ const QRgb kFaceHot = qRgb(229, 227, 222) & 0xffffffu;
 const QRgb kDimmedCrimson = qRgb(182, 105, 116) & 0xffffffu;
 const QRgb kPictureShadow = qRgb(127, 137, 157) & 0xffffffu;
 
-void PointerEnters(QWidget* w) {
-    QEnterEvent enter(QPointF(2, 2), w->mapTo(w->window(), QPointF(2, 2)),
-                      w->mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(w, &enter);
-}
-
 void PointerLeaves(QWidget* w) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w, &leave);
-}
-
-QImage Grab(QWidget* w) {
-    return w->grab().toImage();
 }
 
 // Where the picture's crimson pixels are in a grabbed button.
