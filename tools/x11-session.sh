@@ -1,5 +1,5 @@
 # The private X session of every test and script that needs one: an Xvfb server on a display
-# it picks itself, with the openbox window manager. Source this file from bash, then:
+# number drawn at random, with the openbox window manager. Source this file from bash, then:
 #
 #   x11_session_start DIR   Starts the server and the window manager and returns once both are
 #                           ready; exports DISPLAY. Logs go to DIR (xvfb.log, openbox.log).
@@ -114,18 +114,29 @@ x11_session_start() { # DIR
     trap 'exit 129' HUP
 
     X11_SESSION_FIFO=$dir/displayfd
-    rm -f "$X11_SESSION_FIFO"
-    mkfifo "$X11_SESSION_FIFO" || { echo "x11-session: cannot make $X11_SESSION_FIFO" >&2; return 1; }
     local listen=(-nolisten tcp)
     [[ ${X11_SESSION_TCP:-no} == yes ]] && listen=(-listen tcp)
     local repeat=()
     [[ ${X11_SESSION_AUTOREPEAT:-no} == no ]] && repeat=(-r)
-    Xvfb -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" -dpi 96 \
-        "${listen[@]}" "${repeat[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
-    x11_session_track $!
-    # One line when the server is ready; end of file when it ended before that.
-    read -r -t 120 display <"$X11_SESSION_FIFO" || true
-    rm -f "$X11_SESSION_FIFO"
+    # A display number drawn at random, not the lowest free one: a test that kills its server
+    # (or has it end) may still have a program about to connect to its number, and that program
+    # must not find another test's new server there. A number another server holds (its lock
+    # file, or a server started at the same moment) makes Xvfb end at once: another is drawn.
+    local tries number
+    for ((tries = 1; tries <= 20; tries++)); do
+        number=$((100 + (RANDOM * 32768 + RANDOM) % 30000))
+        [[ -e /tmp/.X$number-lock ]] && continue
+        rm -f "$X11_SESSION_FIFO"
+        mkfifo "$X11_SESSION_FIFO" || { echo "x11-session: cannot make $X11_SESSION_FIFO" >&2; return 1; }
+        Xvfb ":$number" -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" \
+            -dpi 96 "${listen[@]}" "${repeat[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
+        x11_session_track $!
+        # One line when the server is ready; end of file when it ended before that.
+        display=""
+        read -r -t 120 display <"$X11_SESSION_FIFO" || true
+        rm -f "$X11_SESSION_FIFO"
+        [[ $display =~ ^[0-9]+$ ]] && break
+    done
     if [[ ! $display =~ ^[0-9]+$ ]]; then
         echo "x11-session: Xvfb did not start (see $dir/xvfb.log):" >&2
         tail -n 5 "$dir/xvfb.log" >&2

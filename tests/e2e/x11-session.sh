@@ -24,7 +24,9 @@ start_freezable_x11_session() {
 
 # Succeeds when the program $pid shows its main window.
 shows_window() {
-    xdotool search --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
+    # Both conditions (--all): xdotool takes a window that meets either by default, and then a
+    # window of another program on this display would count.
+    xdotool search --all --onlyvisible --pid "$pid" --name '^Quindrel V1\.0$' >/dev/null 2>&1
 }
 
 # Reads one property of a window ("root": the root window) as xprop prints it, without the name.
