@@ -11,6 +11,7 @@
 #
 # The sanitizer and fuzz builds (QUINDREL_SANITIZE, QUINDREL_FUZZ) keep everything but
 # _FORTIFY_SOURCE: AddressSanitizer checks those calls itself and the fortified ones hide them.
+# The sanitizer build's programs are not position-independent either (see below).
 option(QUINDREL_HARDENING "Build with dpkg-buildflags' hardening flags before the packager's" ON)
 
 if(NOT QUINDREL_HARDENING)
@@ -65,6 +66,12 @@ if(NOT (QUINDREL_SANITIZE OR QUINDREL_FUZZ)
 endif()
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(QUINDREL_SANITIZE)
+    # The sanitizer build's programs are for the tests only: at a fixed address, a widget test
+    # has no 220,000 relocations to make at each start, and the tests start a program once per
+    # case, about nine hundred times. The package's programs stay position-independent.
+    set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
+endif()
 check_pie_supported(OUTPUT_VARIABLE quindrel_pie_message LANGUAGES CXX)
 if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
     message(STATUS "hardening: no position-independent executables here: ${quindrel_pie_message}")
