@@ -5,11 +5,19 @@
 # possible leak.
 #
 # usage: tools/memcheck-window.sh [PROGRAM]     (default: build/bin/quindrel)
-# Exit status 0 when clean; the full memcheck log is kept in the file it names.
+# MEMCHECK_LOG names the log file, MEMCHECK_END_WAIT the seconds the program may take to end
+# after Alt+F4 (120).
+# Exit status 0 when clean, 99 when memcheck found an error or a leak, 1 when the window did not
+# show or the program did not end after Alt+F4, 2 on a wrong MEMCHECK_END_WAIT, else the
+# program's own; the full memcheck log is kept in the file it names.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/bin/quindrel}
 log=${MEMCHECK_LOG:-$(mktemp /tmp/memcheck-window.XXXXXX.log)}
+# How long the program may take to end after Alt+F4, in seconds.
+end_wait=${MEMCHECK_END_WAIT:-120}
+[[ $end_wait =~ ^[1-9][0-9]*$ ]] ||
+    { echo "$0: MEMCHECK_END_WAIT is no whole number of seconds" >&2; exit 2; }
 
 if [[ ${1:-} != --inside-session ]]; then
     "$here/desktop-session.sh" "$0" --inside-session "$program" "$log" && status=0 || status=$?
@@ -40,10 +48,24 @@ source "$here/x11-session.sh" # wait_until
 wait_until 120 painted || echo "note: the window did not paint within 120 s" >&2
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
-timeout 120 tail --pid="$pid" -f /dev/null || { kill "$pid"; echo "FAIL: the program did not end after Alt+F4" >&2; }
+ended=1
+if ! timeout "$end_wait" tail --pid="$pid" -f /dev/null; then
+    ended=0
+    echo "FAIL: the program did not end after Alt+F4" >&2
+    # What the desktop looked like: the program's windows, the active one, a picture.
+    echo "active window: $(xdotool getactivewindow 2>&1); Alt+F4 went to: $window" >&2
+    for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+        echo "window $w: $(xdotool getwindowname "$w" 2>&1) $(xwininfo -id "$w" | grep -E 'Map State|geometry')" >&2
+    done
+    import -window root "${log%.log}-not-ended.png" 2>/dev/null &&
+        echo "picture of the screen: ${log%.log}-not-ended.png" >&2
+    kill "$pid" 2>/dev/null || true
+fi
 wait "$pid" || status=$?
 if ((status == 99)); then
     echo "FAIL: memcheck reported errors or leaks" >&2
+elif ((!ended)); then
+    status=1
 elif ((status != 0)); then
     echo "FAIL: the program exited with status $status" >&2
 fi
