@@ -4,6 +4,9 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <climits>
+#include <tuple>
+#include <vector>
 
 namespace forms {
 
@@ -20,14 +23,26 @@ QList<QWidget*> StoredChildren(QWidget* parent) {
 
 namespace {
 void AppendInTabOrder(QWidget* parent, QList<QWidget*>& list) {
-    QList<QWidget*> controls = StoredChildren(parent);
-    std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
-        const int orderA = StoredTabOrder(a);
-        const int orderB = StoredTabOrder(b);
-        // Controls without a tab order (labels) never take the focus; they go last.
-        return (orderA < 0 ? INT_MAX : orderA) < (orderB < 0 ? INT_MAX : orderB);
+    // By tab order; controls without one (labels) never take the focus and go last. Controls
+    // of the same order keep the order of their creation: the position breaks the tie, so a
+    // plain sort gives the order a stable sort would.
+    struct Place {
+        int order;
+        qsizetype position;
+        QWidget* control;
+    };
+    const QList<QWidget*> children = StoredChildren(parent);
+    std::vector<Place> places;
+    places.reserve(static_cast<std::size_t>(children.size()));
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const int order = StoredTabOrder(children[i]);
+        places.push_back({order < 0 ? INT_MAX : order, i, children[i]});
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return std::tie(a.order, a.position) < std::tie(b.order, b.position);
     });
-    for (QWidget* control : controls) {
+    for (const Place& place : places) {
+        QWidget* control = place.control;
         list.append(control);
         AppendInTabOrder(control, list);
     }

@@ -60,8 +60,9 @@ TEST_P(DialogKeysCapabilityTest, LeavesArrowsAndCharactersToControlsThatTakeText
     forms::TForm form;
     forms::ReadForm(&form, Layout(c.takesText ? "TTextTaker" : "TKeyCounter"),
                     QStringLiteral("TKEYS"));
-    auto* first = form.findChild<KeyCounter*>(QStringLiteral("First"));
-    auto* second = form.findChild<KeyCounter*>(QStringLiteral("Second"));
+    // KeyCounter has no meta-object of its own: found as a widget, then cast.
+    auto* first = dynamic_cast<KeyCounter*>(form.findChild<QWidget*>(QStringLiteral("First")));
+    auto* second = dynamic_cast<KeyCounter*>(form.findChild<QWidget*>(QStringLiteral("Second")));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     form.show();

@@ -59,7 +59,6 @@ TestWindow::~TestWindow() = default;
 
 void TestWindow::ShowActive() {
     form.show();
-    QApplication::setActiveWindow(&form);
     form.activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&form);
 }
