@@ -7,7 +7,8 @@
 # each phase took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+# One test per core; CTEST_PARALLEL_LEVEL sets fewer on a shared machine.
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 started=$SECONDS
 phase_done() {
     local took=$((SECONDS - started))
