@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Makes the locales the batch tool's tests use (a comma as decimal separator, de_DE.UTF-8, and
 # a separator of several bytes, fa_IR.UTF-8) in a folder for LOCPATH, once: locales already
-# there are kept. Run by CTest as the fixture "test_locales" before the tests that need them.
+# in the folder are kept. The folder gets its own copies whatever the system has: with LOCPATH
+# set, glibc still looks in the system's folder (/usr/lib/locale, which locales-all fills) after
+# it, so a locale that loads is not yet one in the folder. Run by CTest as the fixture
+# "test_locales" before the tests that need them.
 #   make_test_locales.sh FOLDER
 # Exit status 0 when both locales are there, 1 when one cannot be made (localedef, or the
 # package locales that holds its sources, is missing).
@@ -9,9 +12,10 @@ set -uo pipefail
 folder=${1:?usage: make_test_locales.sh FOLDER}
 mkdir -p "$folder" || { echo "cannot make the folder $folder" >&2; exit 1; }
 
-# Whether FOLDER holds a locale that glibc loads (a half-made one does not load).
+# Whether FOLDER holds the locale (each is moved in whole, never half-made) and glibc loads it.
 loads() {
-    [[ $(LOCPATH=$folder LC_ALL=$1 locale charmap 2>/dev/null) == UTF-8 ]]
+    [[ -f $folder/$1/LC_CTYPE && -f $folder/$1/LC_NUMERIC ]] &&
+        [[ $(LOCPATH=$folder LC_ALL=$1 locale charmap 2>/dev/null) == UTF-8 ]]
 }
 
 for name in de_DE fa_IR; do
