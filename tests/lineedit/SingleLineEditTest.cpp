@@ -190,7 +190,8 @@ TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !edit.painted.isEmpty(); }));
     QCoreApplication::processEvents(); // the paints of showing and focusing are done
     // The count of texts shaped holds every layout and measure of a text, the toolkit's too.
-    ASSERT_GT(lineedit_test::TextsShaped(), 0);
+    ASSERT_GT(lineedit_test::TextsShaped(), 0) << "the toolkit shapes text without HarfBuzz's "
+                                                  "hb_shape_full (its own copy of HarfBuzz?)";
     edit.painted.clear();
     const qsizetype before = edit.CharactersLaidOut();
     const long shapedBefore = lineedit_test::TextsShaped();
