@@ -42,9 +42,7 @@ void SingleLineEdit::Relayout() {
 QRect SingleLineEdit::LineRect() const {
     const QRect contents = ContentsRect();
     const int width = contents.width() - 2 * kHorizontalMargin;
-    const QFontMetrics metrics = fontMetrics();
-    const int height =
-        std::max(metrics.height(), metrics.boundingRect(run_.Layout().text()).height());
+    const int height = std::max(fontMetrics().height(), run_.InkHeight());
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return QRect(contents.x() + kHorizontalMargin, top, width, height);
 }

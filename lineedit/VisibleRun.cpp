@@ -43,6 +43,15 @@ int VisibleRun::Ascent() const {
                                    : QFontMetrics(font_).ascent();
 }
 
+int VisibleRun::InkHeight() const {
+    if (inkHeight_ < 0) {
+        // Shapes the whole run once more: on one character of 100,000 combining marks that
+        // takes a second with the Noto fonts.
+        inkHeight_ = QFontMetrics(font_).boundingRect(layout_.text()).height();
+    }
+    return inkHeight_;
+}
+
 void VisibleRun::TextChanged(qsizetype position, qsizetype removed, qsizetype inserted) {
     if (position >= origin_) {
         return; // the first character shown is still the same
@@ -70,6 +79,7 @@ void VisibleRun::LayOut(qsizetype from, qsizetype end) {
     laidPreedit_ = preeditHere ? preedit_->text : QString();
 
     const QString shown = Displayed(QStringView(*text_).mid(from, end - from));
+    inkHeight_ = -1;
     layout_.clearLayout();
     layout_.setFont(font_);
     layout_.setCacheEnabled(true);

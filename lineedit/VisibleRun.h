@@ -43,6 +43,9 @@ public:
     qsizetype RunEnd() const { return runEnd_; }
     int HScroll() const { return hscroll_; }
     int Ascent() const;
+    // The height of the ink of the characters laid out (QFontMetrics::boundingRect's), measured
+    // once for each layout, when first asked: a caret's blink measures nothing again.
+    int InkHeight() const;
     // The x of a caret position (of the text, at the caret with the composed text's own
     // caret), in box coordinates; positions outside the run lie beyond the box's edges.
     int CursorX(qsizetype pos) const;
@@ -69,6 +72,7 @@ private:
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
 
     QTextLayout layout_;
+    mutable int inkHeight_ = -1; // -1: not measured since the last layout
     qsizetype laidOut_ = 0;
     qsizetype origin_ = 0; // the first character laid out
     int hscroll_ = 0;      // pixels of the run left of the box

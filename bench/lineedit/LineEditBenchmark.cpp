@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimerEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -154,6 +155,49 @@ void OverAMillionMarks(benchmark::State& state, int key, bool fromEnd) {
 }
 BENCHMARK_CAPTURE(OverAMillionMarks, right, Qt::Key_Right, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverAMillionMarks, left, Qt::Key_Left, true)->Unit(benchmark::kMillisecond);
+
+// A blink of the caret after the longest character the box lays out whole (a digit and
+// 100,000 combining marks), in a focused box: the blink's timer event and the repaint it asks
+// for. The box's own timer event is sent again and again, its id taken from its first blink.
+class BlinkingBox : public SingleLineEdit {
+public:
+    int blinkTimer = 0;
+    int paints = 0;
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (blinkTimer == 0) {
+            blinkTimer = event->timerId();
+        }
+        SingleLineEdit::timerEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        SingleLineEdit::paintEvent(event);
+    }
+};
+
+void CaretBlink(benchmark::State& state) {
+    BlinkingBox edit;
+    edit.resize(160, 24);
+    edit.setText(QStringLiteral("1") + QString(100'000, QChar(0x0301)));
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus(Qt::OtherFocusReason);
+    while (edit.blinkTimer == 0) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
+    const int paintsBefore = edit.paints;
+    for (auto _ : state) {
+        QTimerEvent blink(edit.blinkTimer);
+        QCoreApplication::sendEvent(&edit, &blink);
+        QCoreApplication::sendPostedEvents();
+    }
+    state.counters["paints"] =
+        benchmark::Counter(edit.paints - paintsBefore, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(CaretBlink)->Unit(benchmark::kMillisecond);
 
 // The character boundaries alone on the same text: the moves' own work, without the layout
 // of the million marks that showing the character takes.

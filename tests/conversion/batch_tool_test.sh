@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs quindrel-convert as scripts do: arguments, standard input, exit codes and locales.
 #   batch_tool_test.sh PATH-TO-quindrel-convert LOCALE-FOLDER
-# LOCALE-FOLDER holds de_DE.UTF-8 and fa_IR.UTF-8 for LOCPATH (make_test_locales.sh makes them).
+# LOCALE-FOLDER holds de_DE.UTF-8 and fa_IR.UTF-8@separator for LOCPATH (make_test_locales.sh
+# makes them).
 set -uo pipefail
 tool=$1
 locales=$2
@@ -141,17 +142,19 @@ fi
 printf 'leak:__argz_add_sep\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LOCPATH=$locales
-if [[ -d $LOCPATH/de_DE.UTF-8 && -d $LOCPATH/fa_IR.UTF-8 ]]; then
+if [[ -d $LOCPATH/de_DE.UTF-8 && -d $LOCPATH/fa_IR.UTF-8@separator ]]; then
     unset LC_ALL LC_NUMERIC LANG
     expect "LC_ALL comma" 0 "97,88$nl" "" -- env LC_ALL=de_DE.UTF-8 "$tool" c2f 36,6
     expect "LC_ALL comma rejects point" 1 "" "'36.6' is not a valid floating point value.$nl" -- env LC_ALL=de_DE.UTF-8 "$tool" c2f 36.6
     expect "LANG comma" 0 "97,88$nl" "" -- env LANG=de_DE.UTF-8 "$tool" c2f 36,6
     expect "LC_NUMERIC over LANG" 0 "97,88$nl" "" -- env LANG=C LC_NUMERIC=de_DE.UTF-8 "$tool" c2f 36,6
     expect "LC_ALL over LC_NUMERIC" 0 "97.88$nl" "" -- env LC_ALL=C LC_NUMERIC=de_DE.UTF-8 "$tool" c2f 36.6
-    expect "multi-byte separator" 0 "97.88$nl" "" -- env LC_ALL=fa_IR.UTF-8 "$tool" c2f 36.6
+    # A separator of several bytes (the Arabic one) is not taken: the point stays.
+    expect "multi-byte separator" 0 "97.88$nl" "" -- env LC_ALL=fa_IR.UTF-8@separator "$tool" c2f 36.6
+    expect "multi-byte separator rejected" 1 "" "'36٫6' is not a valid floating point value.$nl" -- env LC_ALL=fa_IR.UTF-8@separator "$tool" c2f 36٫6
     expect "unknown locale" 0 "97.88$nl" "" -- env LC_ALL=xx_XX.UTF-8 "$tool" c2f 36.6
 else
-    echo "FAIL: the test locales de_DE.UTF-8 and fa_IR.UTF-8 are not in $LOCPATH"
+    echo "FAIL: the test locales de_DE.UTF-8 and fa_IR.UTF-8@separator are not in $LOCPATH"
     failures=$((failures + 1))
 fi
 

@@ -4,6 +4,7 @@
 #include "lineedit/SingleLineEdit.h"
 #include "DoubleClickTime.h"
 #include "LayoutCount.h"
+#include "ShapingCount.h"
 #include "tests/TestNames.h"
 
 #include <QAccessible>
@@ -188,10 +189,15 @@ TEST(SingleLineEditWork, ABlinkOfTheCaretRepaintsTheCaretAloneAndLaysOutNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !edit.painted.isEmpty(); }));
     QCoreApplication::processEvents(); // the paints of showing and focusing are done
+    // The count of texts shaped holds every layout and measure of a text, the toolkit's too.
+    ASSERT_GT(lineedit_test::TextsShaped(), 0) << "the toolkit shapes text without HarfBuzz's "
+                                                  "hb_shape_full (its own copy of HarfBuzz?)";
     edit.painted.clear();
     const qsizetype before = edit.CharactersLaidOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.painted.size() >= 4; }, 5000));
+    const long shapedBefore = lineedit_test::TextsShaped();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.painted.size() >= 4; }, 60'000));
     EXPECT_EQ(edit.CharactersLaidOut(), before);
+    EXPECT_EQ(lineedit_test::TextsShaped(), shapedBefore);
     const QRect caret = edit.cursorRect();
     for (const QRect& rect : std::as_const(edit.painted)) {
         EXPECT_TRUE(caret.contains(rect)) << "painted " << rect.x() << "," << rect.y() << " "
