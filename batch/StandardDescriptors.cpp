@@ -16,7 +16,8 @@ bool OpenClosedStandardDescriptors() {
         // exec: a child started by the program gets its standard descriptors as they are.
         int opened;
         do {
-            opened = open("/dev/null", O_RDWR | O_NOCTTY);
+            opened =
+                open("/dev/null", (descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_NOCTTY);
         } while (opened < 0 && errno == EINTR);
         if (opened < 0) {
             allOpen = false;

@@ -18,8 +18,8 @@ enum Found : int {
     kReturnedTrue = 1 << 0,
     kClosedOnesAreDevNull = 1 << 1, // each descriptor that was closed is now /dev/null
     kOpenOnesUnchanged = 1 << 2,    // each that was open is still the file it was
-    kReadsEndOfFile = 1 << 3,       // descriptor 0 reads as empty, if it was closed
-    kWritesAreTaken = 1 << 4,       // descriptors 1 and 2 take a write, if they were closed
+    kReadFails = 1 << 3,            // reading descriptor 0 fails with EBADF, if it was closed
+    kWritesFail = 1 << 4,           // writing 1 or 2 fails with EBADF, if it was closed
     kNotClosedOnExec = 1 << 5,
 };
 
@@ -54,8 +54,8 @@ int FoundInChild(int closed, rlim_t limit = 0) {
         int found = batch::OpenClosedStandardDescriptors() ? kReturnedTrue : 0;
         bool devNullOnes = true;
         bool unchanged = true;
-        bool readsEnd = true;
-        bool writes = true;
+        bool readFails = true;
+        bool writesFail = true;
         bool inherited = true;
         for (int descriptor = 0; descriptor < 3; ++descriptor) {
             struct stat now {};
@@ -65,16 +65,16 @@ int FoundInChild(int closed, rlim_t limit = 0) {
                 inherited = inherited && open && (fcntl(descriptor, F_GETFD) & FD_CLOEXEC) == 0;
                 char byte;
                 if (descriptor == 0) {
-                    readsEnd = read(descriptor, &byte, 1) == 0;
+                    readFails = read(descriptor, &byte, 1) < 0 && errno == EBADF;
                 } else {
-                    writes = writes && write(descriptor, "x", 1) == 1;
+                    writesFail = writesFail && write(descriptor, "x", 1) < 0 && errno == EBADF;
                 }
             } else {
                 unchanged = unchanged && open && SameFile(now, before[descriptor]);
             }
         }
         found |= (devNullOnes ? kClosedOnesAreDevNull : 0) | (unchanged ? kOpenOnesUnchanged : 0) |
-                 (readsEnd ? kReadsEndOfFile : 0) | (writes ? kWritesAreTaken : 0) |
+                 (readFails ? kReadFails : 0) | (writesFail ? kWritesFail : 0) |
                  (inherited ? kNotClosedOnExec : 0);
         _exit(found);
     }
@@ -88,10 +88,11 @@ int FoundInChild(int closed, rlim_t limit = 0) {
     return WEXITSTATUS(status);
 }
 
-constexpr int kAllFound = kReturnedTrue | kClosedOnesAreDevNull | kOpenOnesUnchanged |
-                          kReadsEndOfFile | kWritesAreTaken | kNotClosedOnExec;
+constexpr int kAllFound = kReturnedTrue | kClosedOnesAreDevNull | kOpenOnesUnchanged | kReadFails |
+                          kWritesFail | kNotClosedOnExec;
 
-TEST(StandardDescriptors, EachClosedOneIsOpenedOnDevNullAndTheOthersAreLeftAsTheyAre) {
+TEST(StandardDescriptors,
+     EachClosedOneIsTakenByDevNullFailingAsClosedAndTheOthersAreLeftAsTheyAre) {
     // Every set of closed ones: none, each alone, each pair, all three.
     for (int closed = 0; closed < 8; ++closed) {
         SCOPED_TRACE("closed descriptors (bits): " + std::to_string(closed));
