@@ -10,7 +10,7 @@ namespace batch {
 // longer than it. A line ends at "\n", which is not part of it; the last line may lack one.
 // A non-blocking descriptor with nothing to read yet is waited for, as a blocking one would be.
 // Nothing here raises an exception: without memory for the first buffer the first Next fails
-// with ENOMEM, and a line too long for the memory there is is a result of its own.
+// with ENOMEM, and a line longer than the memory can hold ends the reading with TooLong.
 class LineInput {
 public:
     enum class Result {

@@ -12,8 +12,9 @@ bool OpenClosedStandardDescriptors() {
         if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) {
             continue;
         }
-        // The lowest free number is this one, as the lower ones are open by now. Not closed on
-        // exec: a child started by the program gets its standard descriptors as they are.
+        // For the other direction than its use (see the header). The lowest free number is this
+        // one, as the lower ones are open by now. Not closed on exec: a child started by the
+        // program gets its standard descriptors as they are.
         int opened;
         do {
             opened =
