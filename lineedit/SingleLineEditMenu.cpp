@@ -42,8 +42,9 @@ QAction* AddAction(QMenu* menu, const char* text, const QKeySequence& key, const
 // Whether Paste is offered. The toolkit's line edit asks for the clipboard's text, which on X11
 // is a request to the program that holds the clipboard: one that never answers held the menu
 // (and the window) for the clipboard's timeout. Here the X server is asked only who holds the
-// clipboard. Our own clipboard, and the other platforms' (the offscreen one holds it here, a
-// Wayland compositor tells what is offered beforehand), are read as the toolkit reads them.
+// clipboard. Our own clipboard is read as the toolkit reads it, and so are the other platforms'
+// (the offscreen one holds it in the program; on Wayland the toolkit reads it through the
+// compositor, within a time limit of its own).
 bool PasteIsOffered() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
