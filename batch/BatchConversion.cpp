@@ -46,6 +46,9 @@ LinesOutcome ConvertEachLine(conversion::Direction direction, char separator, Li
     if (read == LineInput::Result::Failed) {
         return LinesOutcome::InputFailed;
     }
+    if (read == LineInput::Result::TooLong) {
+        return LinesOutcome::LineTooLong;
+    }
     if (read == LineInput::Result::Stopped || !flushed) {
         return LinesOutcome::OutputFailed;
     }
@@ -59,10 +62,10 @@ LinesOutcome ConvertLines(conversion::Direction direction, char separator, LineI
     try {
         return ConvertEachLine(direction, separator, input, output);
     } catch (const std::bad_alloc&) {
-        // A line, or the error line quoting it, too long for the memory there is. The lines
-        // converted before it are not lost: they are written out, as on any other failure.
+        // No memory for the error line of a line (it quotes the line). The lines converted
+        // before it are not lost: they are written out, as on any other failure.
         output.Flush();
-        return LinesOutcome::LineTooLong;
+        return LinesOutcome::OutOfMemory;
     }
 }
 

@@ -13,6 +13,7 @@ enum class LinesOutcome {
     SomeNotConverted, // at least one line was not a number or overflowed
     InputFailed,      // the input could not be read; the lines before were converted
     LineTooLong,      // a line did not fit in memory; the lines before were converted
+    OutOfMemory,      // memory ran out for a line's error line; the lines before were converted
     OutputFailed,     // a write failed; converting stopped there
 };
 

@@ -10,7 +10,15 @@
 
 namespace batch {
 
-BufferedOutput::BufferedOutput(int descriptor) : descriptor_(descriptor), buffer_(new char[kSize]) {
+BufferedOutput::BufferedOutput(int descriptor)
+    // malloc, not new: without memory, new (even its nothrow form) raises an exception, and
+    // raising one needs memory too.
+    : descriptor_(descriptor), buffer_(static_cast<char*>(std::malloc(kSize))) {
+    if (!buffer_) {
+        error_ = ENOMEM;
+        return;
+    }
+    capacity_ = kSize;
     // A pipe holds 64 KiB unless asked for more; at that size each buffer written out would
     // wait for the reader to empty the pipe several times. Room for a few buffers lets both
     // sides run at once. Where the system refuses, the pipe stays as it is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -9,13 +10,14 @@ namespace batch {
 
 // Writes to a file descriptor through a large buffer. The first failed write ends all writing:
 // later texts are dropped and Failed() stays true. A non-blocking descriptor that is full is
-// waited for; that is no failure.
+// waited for; that is no failure. Without memory for the buffer it has failed from the start,
+// with ENOMEM.
 class BufferedOutput {
 public:
     explicit BufferedOutput(int descriptor);
 
     void Write(std::string_view text) {
-        if (text.size() <= kSize - used_) {
+        if (text.size() <= capacity_ - used_) {
             std::memcpy(buffer_.get() + used_, text.data(), text.size());
             used_ += text.size();
         } else {
@@ -27,7 +29,7 @@ public:
     // with Commit; what is buffered is written out first if the room is not there. nullptr
     // once a write has failed.
     char* Room(std::size_t size) {
-        if (size > kSize - used_) {
+        if (size > capacity_ - used_) {
             Flush();
         }
         return Failed() ? nullptr : buffer_.get() + used_;
@@ -49,7 +51,11 @@ private:
     void WriteAll(const char* data, std::size_t size);
 
     int descriptor_;
-    std::unique_ptr<char[]> buffer_;
+    struct Free {
+        void operator()(char* block) const { std::free(block); }
+    };
+    std::unique_ptr<char[], Free> buffer_;
+    std::size_t capacity_ = 0; // kSize, or 0 without a buffer
     std::size_t used_ = 0;
     int error_ = 0;
 };

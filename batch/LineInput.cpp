@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <poll.h>
 #include <unistd.h>
 #include <utility>
@@ -19,9 +18,11 @@ constexpr std::size_t kBlockSize = 256 * 1024;
 
 LineInput::LineInput(int descriptor, std::function<bool()> beforeWaiting)
     : descriptor_(descriptor), beforeWaiting_(std::move(beforeWaiting)),
-      data_(static_cast<char*>(std::malloc(kBlockSize))), capacity_(kBlockSize) {
+      data_(static_cast<char*>(std::malloc(kBlockSize))) {
     if (data_ == nullptr) {
-        throw std::bad_alloc();
+        error_ = ENOMEM;
+    } else {
+        capacity_ = kBlockSize;
     }
 }
 
@@ -30,6 +31,9 @@ LineInput::~LineInput() {
 }
 
 LineInput::Result LineInput::Next(std::string_view& line) {
+    if (data_ == nullptr) {
+        return Result::Failed;
+    }
     for (;;) {
         const void* newline = std::memchr(data_ + scan_, '\n', end_ - scan_);
         if (newline != nullptr) {
@@ -67,7 +71,8 @@ bool LineInput::Fill(Result& failure) {
     if (capacity_ - end_ < capacity_ / 2) {
         char* grown = static_cast<char*>(std::realloc(data_, capacity_ * 2));
         if (grown == nullptr) {
-            throw std::bad_alloc();
+            failure = Result::TooLong;
+            return false;
         }
         data_ = grown;
         capacity_ *= 2;

@@ -9,13 +9,15 @@ namespace batch {
 // Lines of a file descriptor, read in large blocks into one buffer that grows only for a line
 // longer than it. A line ends at "\n", which is not part of it; the last line may lack one.
 // A non-blocking descriptor with nothing to read yet is waited for, as a blocking one would be.
-// A line too long for the memory there is raises std::bad_alloc.
+// Nothing here raises an exception: without memory for the first buffer the first Next fails
+// with ENOMEM, and a line longer than the memory can hold ends the reading with TooLong.
 class LineInput {
 public:
     enum class Result {
         Line,    // a line was read
         End,     // the input ended
-        Failed,  // a read failed; Error() tells why
+        Failed,  // a read failed, or there was no memory for the first buffer; Error() tells why
+        TooLong, // the buffer could not grow to hold the line
         Stopped, // beforeWaiting asked to stop
     };
 
@@ -33,7 +35,8 @@ public:
     int Error() const { return error_; }
 
 private:
-    // Reads more input; false, with the reason in `failure`, when that fails or is stopped.
+    // Reads more input; false, with the reason in `failure`, when that fails, is stopped or
+    // finds no room.
     bool Fill(Result& failure);
     bool WouldWait() const;
 

@@ -2,11 +2,16 @@
 #include "SingleLineEdit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyleHints>
+
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace lineedit {
 
@@ -34,6 +39,35 @@ QAction* AddAction(QMenu* menu, const char* text, const QKeySequence& key, const
     return action;
 }
 
+// Whether Paste is offered. The toolkit's line edit asks for the clipboard's text, which on X11
+// is a request to the program that holds the clipboard: one that never answers held the menu
+// (and the window) for the clipboard's timeout. Here the X server is asked only who holds the
+// clipboard. Our own clipboard is read as the toolkit reads it, and so are the other platforms'
+// (the offscreen one holds it in the program; on Wayland the toolkit reads it through the
+// compositor, within a time limit of its own).
+bool PasteIsOffered() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // (The offscreen platform has the interface too, without a connection.)
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || clipboard->ownsClipboard()) {
+        const QMimeData* data = clipboard->mimeData();
+        return data != nullptr && !data->text().isEmpty();
+    }
+    static constexpr char kName[] = "CLIPBOARD";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    if (atom == nullptr) {
+        return false; // the connection is gone; there is nothing to paste from
+    }
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+    const bool held = owner != nullptr && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return held;
+}
+
 } // namespace
 
 // ---- Context menu ----------------------------------------------------------------------
@@ -57,7 +91,7 @@ QMenu* SingleLineEdit::createStandardContextMenu() {
         &QAction::triggered, this, &SingleLineEdit::copy);
     if (!readOnly_) {
         connect(AddAction(menu, "&Paste", QKeySequence(Qt::SHIFT | Qt::Key_Insert), "edit-paste",
-                          !QGuiApplication::clipboard()->text().isEmpty()),
+                          PasteIsOffered()),
                 &QAction::triggered, this, &SingleLineEdit::paste);
         connect(AddAction(menu, "Delete", QKeySequence(), "edit-delete",
                           selection && model_.Size() > 0),

@@ -6,11 +6,13 @@
 // Number text follows the decimal separator of the user's locale, as in the window. The exit
 // statuses are in ExitStatus.h.
 
+#include "batch/AllocationFailureRoom.h"
 #include "batch/BatchConversion.h"
 #include "batch/BufferedOutput.h"
-#include "batch/DescriptorWait.h"
 #include "batch/ExitStatus.h"
 #include "batch/LineInput.h"
+#include "batch/MessageLine.h"
+#include "batch/StandardDescriptors.h"
 
 #include "conversion/ConvertText.h"
 #include "conversion/DecimalSeparator.h"
@@ -21,7 +23,6 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <poll.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -30,6 +31,8 @@ namespace {
 
 using batch::ExitStatus;
 using conversion::Direction;
+
+constexpr const char* kMemoryRanOut = "memory ran out";
 
 std::optional<Direction> ParseDirection(std::string_view word) {
     if (word == "c2f") {
@@ -41,37 +44,24 @@ std::optional<Direction> ParseDirection(std::string_view word) {
     return std::nullopt;
 }
 
-// Writes a message line to standard error; there is nowhere to report it if that fails.
+// Writes a message line to standard error, control characters escaped; there is nowhere to
+// report it if that fails.
 void Complain(std::string_view message, std::string_view detail = {}) {
-    std::string line(message);
-    line += detail;
-    line += '\n';
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t written = write(STDERR_FILENO, rest.data(), rest.size());
-        if (written < 0) {
-            const int error = errno;
-            // Interrupted, or a non-blocking descriptor that is full for now: try again.
-            if (error == EINTR || (batch::WouldBlock(error) &&
-                                   batch::WaitForDescriptor(STDERR_FILENO, POLLOUT) == 0)) {
-                continue;
-            }
-            return;
-        }
-        if (written == 0) {
-            return;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    batch::WriteMessageLine(STDERR_FILENO, {message, detail});
+}
+
+// What a failed read or write says: the system's text of the error, in our words for memory.
+const char* Reason(int error) {
+    return error == ENOMEM ? kMemoryRanOut : std::strerror(error);
 }
 
 ExitStatus OutputFailed(int error) {
-    Complain("quindrel-convert: cannot write standard output: ", std::strerror(error));
+    Complain("quindrel-convert: cannot write standard output: ", Reason(error));
     return ExitStatus::kOutputFailed;
 }
 
-ExitStatus LineTooLong() {
-    Complain("quindrel-convert: cannot read standard input: a line is too long to hold in memory");
+ExitStatus InputFailed(int error) {
+    Complain("quindrel-convert: cannot read standard input: ", Reason(error));
     return ExitStatus::kInputFailed;
 }
 
@@ -80,10 +70,15 @@ ExitStatus ConvertArgument(Direction direction, char separator, std::string_view
         return ExitStatus::kConverted;
     }
     std::string result;
-    if (conversion::ConvertText(direction, text, separator, result) !=
-        conversion::Outcome::Converted) {
-        Complain(result, messages::ClosingFullStop(result));
-        return ExitStatus::kNotConverted;
+    try {
+        if (conversion::ConvertText(direction, text, separator, result) !=
+            conversion::Outcome::Converted) {
+            Complain(result, messages::ClosingFullStop(result));
+            return ExitStatus::kNotConverted;
+        }
+    } catch (const std::bad_alloc&) {
+        // No memory for the result or the message: nothing can be said but that.
+        return OutputFailed(ENOMEM);
     }
     batch::BufferedOutput output(STDOUT_FILENO);
     output.Write(result);
@@ -93,6 +88,9 @@ ExitStatus ConvertArgument(Direction direction, char separator, std::string_view
 
 ExitStatus ConvertStandardInput(Direction direction, char separator) {
     batch::BufferedOutput output(STDOUT_FILENO);
+    if (output.Failed()) {
+        return OutputFailed(output.Error());
+    }
     // Waiting for input is the moment to pass on what is converted: a program that writes a
     // line and waits for its answer gets it.
     batch::LineInput input(STDIN_FILENO, [&output] { return output.Flush(); });
@@ -102,10 +100,13 @@ ExitStatus ConvertStandardInput(Direction direction, char separator) {
     case batch::LinesOutcome::SomeNotConverted:
         return ExitStatus::kNotConverted;
     case batch::LinesOutcome::InputFailed:
-        Complain("quindrel-convert: cannot read standard input: ", std::strerror(input.Error()));
-        return ExitStatus::kInputFailed;
+        return InputFailed(input.Error());
     case batch::LinesOutcome::LineTooLong:
-        return LineTooLong();
+        Complain("quindrel-convert: cannot read standard input: a line is too long to hold in "
+                 "memory");
+        return ExitStatus::kInputFailed;
+    case batch::LinesOutcome::OutOfMemory:
+        return OutputFailed(ENOMEM);
     case batch::LinesOutcome::OutputFailed:
         break;
     }
@@ -120,22 +121,25 @@ ExitStatus Run(int argc, char** argv) {
         Complain("usage: quindrel-convert c2f|f2c [TEXT]");
         return ExitStatus::kUsage;
     }
-    const char separator = conversion::DecimalSeparatorOfUserLocale();
-    try {
-        return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
-                         : ConvertStandardInput(*direction, separator);
-    } catch (const std::bad_alloc&) {
-        // Only a start without memory for the input's first buffer, or for the message of an
-        // argument, gets here: nothing has been converted yet.
-        return LineTooLong();
+    // Running out of memory is told with a line and a status, never an abort; without even
+    // that much memory at the start, nothing can be converted.
+    if (!batch::KeepRoomForAllocationFailure()) {
+        return OutputFailed(ENOMEM);
     }
+    const char separator = conversion::DecimalSeparatorOfUserLocale();
+    return argc == 3 ? ConvertArgument(*direction, separator, argv[2])
+                     : ConvertStandardInput(*direction, separator);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // A pipe whose reader has gone is a write failure like any other, reported and given its
-    // exit status, not a death by signal.
+    // Before anything opens a file: a closed standard descriptor would be taken by it.
+    batch::OpenClosedStandardDescriptors();
+    // A pipe whose reader has gone, and a file that reaches the file-size limit (ulimit -f),
+    // are write failures like any other, reported and given their exit status, not a death by
+    // signal that leaves no word.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     return batch::ExitCode(Run(argc, argv));
 }
