@@ -95,6 +95,7 @@ int WriteFifteenDigits(std::uint64_t value, char* out) {
 } // namespace
 
 Decimal DecimalFromLeadingDigits(std::uint64_t digits, int exponent) {
+    QUINDREL_EXPECTS(digits < kTenToThe18);
     Decimal decimal;
     decimal.exponent = exponent;
 

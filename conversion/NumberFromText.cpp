@@ -1,4 +1,5 @@
 #include "conversion/ConversionErrors.h"
+#include "conversion/ExtendedArithmetic.h"
 #include "conversion/NumberScan.h"
 #include "conversion/NumberText.h"
 #include "conversion/ScannedValue.h"
@@ -17,7 +18,21 @@ Extended NumberFromText(const std::string& text, char separator) {
 
 bool TryNumberFromText(std::string_view text, char separator, Extended& value) {
     ScannedNumber scanned;
-    return ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, value);
+    if (!ScanNumberText(text, separator, scanned)) {
+        return false;
+    }
+    ExtendedArithmetic parsed;
+    bool valid = false;
+    {
+        const ExtendedArithmeticScope scope;
+        PinInScope(scanned);
+        valid = ValueOfScannedNumber(scanned, parsed);
+        PinInScope(parsed);
+    }
+    if (valid) {
+        value = FromArithmetic(parsed);
+    }
+    return valid;
 }
 
 } // namespace conversion

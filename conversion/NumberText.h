@@ -2,6 +2,8 @@
 
 #include "conversion/Extended.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,12 @@ bool TryNumberFromText(std::string_view text, char separator, Extended& value);
 std::string NumberToText(Extended value, char separator);
 // The same text appended to `text`.
 void AppendNumberText(Extended value, char separator, std::string& text);
+
+// The room WriteNumberText needs: the longest text and what it may write past it.
+inline constexpr std::size_t kNumberTextRoom = 64;
+using NumberTextRoom = std::span<char, kNumberTextRoom>;
+// The same text written at the start of `out`, for a caller with its own buffer; returns the
+// text's end (what lies beyond it in the room is undefined).
+char* WriteNumberText(Extended value, char separator, NumberTextRoom out);
 
 } // namespace conversion

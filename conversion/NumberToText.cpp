@@ -1,9 +1,12 @@
 #include "conversion/DecimalDigits.h"
+#include "conversion/ExtendedArithmetic.h"
 #include "conversion/NumberText.h"
 
 #include <string>
 
 namespace conversion {
+
+static_assert(kNumberTextRoom >= kDecimalTextRoom);
 
 std::string NumberToText(Extended value, char separator) {
     std::string text;
@@ -12,7 +15,17 @@ std::string NumberToText(Extended value, char separator) {
 }
 
 void AppendNumberText(Extended value, char separator, std::string& text) {
-    AppendNumberTextIn(value, separator, text);
+    std::array<char, kNumberTextRoom> buffer;
+    const char* end = WriteNumberText(value, separator, buffer);
+    text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+char* WriteNumberText(Extended value, char separator, NumberTextRoom out) {
+    const ExtendedArithmeticScope scope;
+    ExtendedArithmetic arithmetic = ToArithmetic(value);
+    PinInScope(arithmetic);
+    // The digits are stored through `out` before the scope ends.
+    return WriteNumberTextIn(arithmetic, separator, out.data());
 }
 
 } // namespace conversion

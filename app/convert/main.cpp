@@ -12,7 +12,6 @@
 #include "batch/ExitStatus.h"
 #include "batch/LineInput.h"
 
-#include "conversion/ConvertText.h"
 #include "conversion/DecimalSeparator.h"
 #include "messages/ErrorMessage.h"
 
@@ -80,8 +79,7 @@ ExitStatus ConvertArgument(Direction direction, char separator, std::string_view
         return ExitStatus::kConverted;
     }
     std::string result;
-    if (conversion::ConvertText(direction, text, separator, result) !=
-        conversion::Outcome::Converted) {
+    if (batch::ConvertText(direction, text, separator, result) != batch::TextOutcome::Converted) {
         Complain(result, messages::ClosingFullStop(result));
         return ExitStatus::kNotConverted;
     }

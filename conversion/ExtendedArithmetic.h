@@ -1,0 +1,96 @@
+#pragma once
+
+// The arithmetic the number text operations and the formulas compute in, one per target and
+// chosen when building: the processor's x87 extended type on x86 (NativeExtended), the exact
+// software type everywhere else (Extended), or everywhere with QUINDREL_SOFTWARE_EXTENDED (the
+// unit tests build the conversion that way too, so the software type is tested on x86 as
+// well). Both give the same bits for every operation; values cross the interfaces as Extended.
+
+#include "conversion/Extended.h"
+#include "conversion/NativeExtended.h"
+
+#include <cstdint>
+
+namespace conversion {
+
+#ifdef QUINDREL_NATIVE_EXTENDED
+using ExtendedArithmetic = NativeExtended;
+
+inline NativeExtended ToArithmetic(Extended value) {
+    return NativeExtended::FromExtended(value);
+}
+inline Extended FromArithmetic(NativeExtended value) {
+    return value.ToExtended();
+}
+
+// Sets the x87 unit the way its extended arithmetic rounds like Extended's for as long as it
+// lives: 64-bit precision, rounding to nearest with ties to even, every exception masked; and
+// restores the caller's setting after, whatever a library had set before (53-bit precision,
+// another rounding, unmasked exceptions). A flag the arithmetic raised that the caller's
+// setting would trap on is cleared before that setting comes back; other flags are kept.
+// Each number text operation and formula holds one for its whole work.
+class ExtendedArithmeticScope {
+public:
+    ExtendedArithmeticScope() {
+        __asm__ volatile("fnstcw %0" : "=m"(saved_));
+        // Setting the word costs more than the arithmetic of a short text; where it is set
+        // already (the system's default) there is nothing to set or restore.
+        if (saved_ != kExtendedRounding) [[unlikely]] {
+            __asm__ volatile("fldcw %0" : : "m"(kExtendedRounding) : "memory");
+        }
+    }
+    ~ExtendedArithmeticScope() {
+        if (saved_ != kExtendedRounding) [[unlikely]] {
+            Restore();
+        }
+    }
+    ExtendedArithmeticScope(const ExtendedArithmeticScope&) = delete;
+    ExtendedArithmeticScope& operator=(const ExtendedArithmeticScope&) = delete;
+
+private:
+    // 64-bit precision, rounding to nearest, every exception masked.
+    static constexpr std::uint16_t kExtendedRounding = 0x037F;
+
+    [[gnu::noinline]] void Restore() {
+        std::uint16_t flags = 0;
+        __asm__ volatile("fnstsw %0" : "=am"(flags) : : "memory");
+        // Bits 0-5 of both words: the flags, and in the control word their masks.
+        if ((flags & ~saved_ & 0x3Fu) != 0) {
+            __asm__ volatile("fnclex" : : : "memory");
+        }
+        __asm__ volatile("fldcw %0" : : "m"(saved_) : "memory");
+    }
+
+    std::uint16_t saved_ = 0;
+};
+
+// Keeps the compiler from moving arithmetic on `value` across the scope's edges: an argument
+// passed through it after the scope begins is computed on inside the scope, and a result passed
+// through it before the scope ends is computed inside it. (Setting the control word orders
+// memory, not values held in registers.)
+template <class T> inline void PinInScope(T& value) {
+    __asm__ volatile("" : "+m"(value));
+}
+#else
+using ExtendedArithmetic = Extended;
+
+inline Extended ToArithmetic(Extended value) {
+    return value;
+}
+inline Extended FromArithmetic(Extended value) {
+    return value;
+}
+
+// Extended rounds the same way whatever the processor is set to: nothing to set.
+class ExtendedArithmeticScope {
+public:
+    ExtendedArithmeticScope() {}
+    ~ExtendedArithmeticScope() {} // user-provided: a scope is never an unused variable
+    ExtendedArithmeticScope(const ExtendedArithmeticScope&) = delete;
+    ExtendedArithmeticScope& operator=(const ExtendedArithmeticScope&) = delete;
+};
+
+template <class T> inline void PinInScope(T&) {}
+#endif
+
+} // namespace conversion
