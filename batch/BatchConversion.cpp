@@ -15,7 +15,7 @@ namespace batch {
 
 TextOutcome WriteConvertedText(conversion::Direction direction, std::string_view text,
                                char separator, conversion::NumberTextRoom out, char*& end) {
-    conversion::Extended parsed;
+    conversion::ExtendedValue parsed;
     if (!conversion::TryNumberFromText(text, separator, parsed)) {
         return TextOutcome::NotANumber;
     }
@@ -30,7 +30,8 @@ TextOutcome WriteConvertedText(conversion::Direction direction, std::string_view
     if (status.overflow) {
         return TextOutcome::Overflow;
     }
-    end = conversion::WriteNumberText(conversion::Extended::FromDouble(converted), separator, out);
+    end = conversion::WriteNumberText(conversion::ExtendedValue::FromDouble(converted), separator,
+                                      out);
     return TextOutcome::Converted;
 }
 

@@ -4,7 +4,9 @@
 // chosen when building: the processor's x87 extended type on x86 (NativeExtended), the exact
 // software type everywhere else (Extended), or everywhere with QUINDREL_SOFTWARE_EXTENDED (the
 // unit tests build the conversion that way too, so the software type is tested on x86 as
-// well). Both give the same bits for every operation; values cross the interfaces as Extended.
+// well). Both give the same bits for every operation. Values cross the number text
+// operations' interfaces in this type, ExtendedValue: a value copied into another type and
+// back on every call would cost more than the arithmetic of a short text.
 
 #include "conversion/Extended.h"
 #include "conversion/NativeExtended.h"
@@ -14,12 +16,13 @@
 namespace conversion {
 
 #ifdef QUINDREL_NATIVE_EXTENDED
-using ExtendedArithmetic = NativeExtended;
+using ExtendedValue = NativeExtended;
 
-inline NativeExtended ToArithmetic(Extended value) {
+// The same bits in the other type.
+inline NativeExtended ToExtendedValue(Extended value) {
     return NativeExtended::FromExtended(value);
 }
-inline Extended FromArithmetic(NativeExtended value) {
+inline Extended ToExtended(NativeExtended value) {
     return value.ToExtended();
 }
 
@@ -66,18 +69,28 @@ private:
 
 // Keeps the compiler from moving arithmetic on `value` across the scope's edges: an argument
 // passed through it after the scope begins is computed on inside the scope, and a result passed
-// through it before the scope ends is computed inside it. (Setting the control word orders
-// memory, not values held in registers.)
-template <class T> inline void PinInScope(T& value) {
-    __asm__ volatile("" : "+m"(value));
+// through it before the scope ends is computed inside it. Setting the control word orders
+// memory (text read and digits written after it), not values held in registers. The values stay
+// in their registers: a store and a load would lengthen every conversion's chain of steps.
+inline void PinInScope(double& value) {
+#ifdef __SSE2_MATH__
+    __asm__ volatile("" : "+x"(value));
+#else
+    __asm__ volatile("" : "+t"(value));
+#endif
+}
+inline void PinInScope(NativeExtended& value) {
+    long double raw = value.Value();
+    __asm__ volatile("" : "+t"(raw));
+    value = NativeExtended(raw);
 }
 #else
-using ExtendedArithmetic = Extended;
+using ExtendedValue = Extended;
 
-inline Extended ToArithmetic(Extended value) {
+inline Extended ToExtendedValue(Extended value) {
     return value;
 }
-inline Extended FromArithmetic(Extended value) {
+inline Extended ToExtended(Extended value) {
     return value;
 }
 
@@ -90,7 +103,8 @@ public:
     ExtendedArithmeticScope& operator=(const ExtendedArithmeticScope&) = delete;
 };
 
-template <class T> inline void PinInScope(T&) {}
+inline void PinInScope(double&) {}
+inline void PinInScope(Extended&) {}
 #endif
 
 } // namespace conversion

@@ -5,7 +5,7 @@
 
 namespace conversion {
 
-double NarrowToDouble(Extended value) {
+double NarrowToDouble(ExtendedValue value) {
     double result = 0;
     if (!TryNarrowToDouble(value, result)) {
         throw EOverflow();
@@ -13,14 +13,13 @@ double NarrowToDouble(Extended value) {
     return result;
 }
 
-bool TryNarrowToDouble(Extended value, double& result) {
+bool TryNarrowToDouble(ExtendedValue value, double& result) {
     double narrowed = 0;
-    typename ExtendedArithmetic::Status status;
+    ExtendedValue::Status status;
     {
         const ExtendedArithmeticScope scope;
-        ExtendedArithmetic arithmetic = ToArithmetic(value);
-        PinInScope(arithmetic);
-        narrowed = ToDouble(arithmetic, status);
+        PinInScope(value);
+        narrowed = ToDouble(value, status);
         PinInScope(narrowed);
     }
     // A finite value that becomes an infinity overflowed.

@@ -8,31 +8,24 @@
 
 namespace conversion {
 
-Extended NumberFromText(const std::string& text, char separator) {
-    Extended value;
+ExtendedValue NumberFromText(const std::string& text, char separator) {
+    ExtendedValue value;
     if (!TryNumberFromText(text, separator, value)) {
         throw EConvertError(text);
     }
     return value;
 }
 
-bool TryNumberFromText(std::string_view text, char separator, Extended& value) {
+[[gnu::flatten]] bool TryNumberFromText(std::string_view text, char separator,
+                                        ExtendedValue& value) {
     ScannedNumber scanned;
     if (!ScanNumberText(text, separator, scanned)) {
         return false;
     }
-    ExtendedArithmetic parsed;
-    bool valid = false;
-    {
-        const ExtendedArithmeticScope scope;
-        PinInScope(scanned);
-        valid = ValueOfScannedNumber(scanned, parsed);
-        PinInScope(parsed);
-    }
-    if (valid) {
-        value = FromArithmetic(parsed);
-    }
-    return valid;
+    // The digits are read from the text after the scope begins, and the value is stored
+    // through `value` before it ends.
+    const ExtendedArithmeticScope scope;
+    return ValueOfScannedNumber(scanned, value);
 }
 
 } // namespace conversion

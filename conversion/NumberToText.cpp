@@ -8,24 +8,23 @@ namespace conversion {
 
 static_assert(kNumberTextRoom >= kDecimalTextRoom);
 
-std::string NumberToText(Extended value, char separator) {
+std::string NumberToText(ExtendedValue value, char separator) {
     std::string text;
     AppendNumberText(value, separator, text);
     return text;
 }
 
-void AppendNumberText(Extended value, char separator, std::string& text) {
+void AppendNumberText(ExtendedValue value, char separator, std::string& text) {
     std::array<char, kNumberTextRoom> buffer;
     const char* end = WriteNumberText(value, separator, buffer);
     text.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
-char* WriteNumberText(Extended value, char separator, NumberTextRoom out) {
+[[gnu::flatten]] char* WriteNumberText(ExtendedValue value, char separator, NumberTextRoom out) {
     const ExtendedArithmeticScope scope;
-    ExtendedArithmetic arithmetic = ToArithmetic(value);
-    PinInScope(arithmetic);
+    PinInScope(value);
     // The digits are stored through `out` before the scope ends.
-    return WriteNumberTextIn(arithmetic, separator, out.data());
+    return WriteNumberTextIn(value, separator, out.data());
 }
 
 } // namespace conversion

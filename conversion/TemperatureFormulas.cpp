@@ -9,9 +9,9 @@ namespace {
 
 // A formula in the build's arithmetic, with the processor set for it. A finite argument whose
 // result is an infinity overflowed.
-template <double (*Formula)(double, ExtendedArithmetic::Status&)>
-double InExtendedArithmetic(double argument, ExtendedStatus& status) {
-    ExtendedArithmetic::Status arithmeticStatus;
+template <double (*Formula)(double, ExtendedValue::Status&)>
+double InExtendedValue(double argument, ExtendedStatus& status) {
+    ExtendedValue::Status arithmeticStatus;
     double result = 0;
     {
         const ExtendedArithmeticScope scope;
@@ -37,11 +37,11 @@ double RaisingOverflow(double (*formula)(double, ExtendedStatus&), double argume
 } // namespace
 
 double CelsiusToFahrenheit(double celsius, ExtendedStatus& status) {
-    return InExtendedArithmetic<&CelsiusToFahrenheitIn<ExtendedArithmetic>>(celsius, status);
+    return InExtendedValue<&CelsiusToFahrenheitIn<ExtendedValue>>(celsius, status);
 }
 
 double FahrenheitToCelsius(double fahrenheit, ExtendedStatus& status) {
-    return InExtendedArithmetic<&FahrenheitToCelsiusIn<ExtendedArithmetic>>(fahrenheit, status);
+    return InExtendedValue<&FahrenheitToCelsiusIn<ExtendedValue>>(fahrenheit, status);
 }
 
 double DegreesCToF(double celsius) {

@@ -42,7 +42,7 @@ void CheckFormatted(const std::string& formatted, char separator) {
     if (formatted.find('+') != std::string::npos) {
         Fail("plus sign shown", formatted);
     }
-    Extended again;
+    ExtendedValue again;
     try {
         again = NumberFromText(formatted, separator);
     } catch (const EConvertError&) {
@@ -54,7 +54,7 @@ void CheckFormatted(const std::string& formatted, char separator) {
 }
 
 void Check(const std::string& text, char separator) {
-    Extended value;
+    ExtendedValue value;
     try {
         value = NumberFromText(text, separator);
     } catch (const EConvertError&) {
@@ -66,7 +66,7 @@ void Check(const std::string& text, char separator) {
     CheckFormatted(NumberToText(value, separator), separator);
     try {
         const double narrowed = NarrowToDouble(value);
-        CheckFormatted(NumberToText(Extended::FromDouble(narrowed), separator), separator);
+        CheckFormatted(NumberToText(ExtendedValue::FromDouble(narrowed), separator), separator);
     } catch (const EOverflow&) {
     }
 }
@@ -89,14 +89,14 @@ void CheckConversion(const std::string& text, char separator, Direction directio
     Extended exact;
     const bool exactValid =
         ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, exact);
-    Extended parsed;
+    ExtendedValue parsed;
     if (TryNumberFromText(text, separator, parsed) != exactValid) {
         Fail("parsed in one arithmetic only", text);
     }
     if (!exactValid) {
         return;
     }
-    if (!SameBits(parsed, exact) ||
+    if (!SameBits(ToExtended(parsed), exact) ||
         NumberToText(parsed, separator) != TextInExtended(exact, separator)) {
         Fail("parsed or formatted differently from the exact type", text);
     }
@@ -119,7 +119,7 @@ void CheckConversion(const std::string& text, char separator, Direction directio
     if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(exactValue) ||
         formulaStatus.overflow != exactStatus.overflow ||
         std::bit_cast<std::uint64_t>(result) != std::bit_cast<std::uint64_t>(expected) ||
-        NumberToText(Extended::FromDouble(result), separator) !=
+        NumberToText(ExtendedValue::FromDouble(result), separator) !=
             TextInExtended(Extended::FromDouble(expected), separator)) {
         Fail("converted differently from the exact type", text);
     }

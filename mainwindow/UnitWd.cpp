@@ -51,8 +51,8 @@ void TForm1::BitBtn1Click(QObject*) {
     const double value =
         conversion::NarrowToDouble(conversion::NumberFromText(text, decimalSeparator_));
     const double converted = celsiusToFahrenheit ? DegreesCToF(value) : DegreesFToC(value);
-    target->setText(QString::fromStdString(
-        conversion::NumberToText(conversion::Extended::FromDouble(converted), decimalSeparator_)));
+    target->setText(QString::fromStdString(conversion::NumberToText(
+        conversion::ExtendedValue::FromDouble(converted), decimalSeparator_)));
 }
 
 void TForm1::Edit1KeyPress(QObject*, char& Key) {

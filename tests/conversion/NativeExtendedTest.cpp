@@ -127,7 +127,7 @@ TEST(ConversionInTheBuildsArithmetic, GivesExtendedsBitsAndTextsForTrickyTexts) 
         Extended exact;
         const bool exactValid =
             ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, exact);
-        Extended parsed;
+        ExtendedValue parsed;
         if (TryNumberFromText(text, separator, parsed) != exactValid) {
             differ(text, "parsed in one arithmetic only");
             continue;
@@ -135,8 +135,8 @@ TEST(ConversionInTheBuildsArithmetic, GivesExtendedsBitsAndTextsForTrickyTexts) 
         if (!exactValid) {
             continue;
         }
-        if (!SameBits(parsed, exact)) {
-            differ(text, Describe(parsed) + ", in Extended " + Describe(exact));
+        if (!SameBits(ToExtended(parsed), exact)) {
+            differ(text, Describe(ToExtended(parsed)) + ", in Extended " + Describe(exact));
             continue;
         }
         std::string exactText;
@@ -177,11 +177,11 @@ TEST(ConversionInTheBuildsArithmetic, GivesExtendedsBitsAndTextsForTrickyTexts) 
 // its text, the narrowed double, both formulas' results and their texts ("-" for a step that
 // failed).
 std::string Steps(const std::string& text, char separator) {
-    Extended parsed;
+    ExtendedValue parsed;
     if (!TryNumberFromText(text, separator, parsed)) {
         return "-";
     }
-    std::string steps = Describe(parsed) + " " + NumberToText(parsed, separator);
+    std::string steps = Describe(ToExtended(parsed)) + " " + NumberToText(parsed, separator);
     double value = 0;
     if (!TryNarrowToDouble(parsed, value)) {
         return steps + " -";
@@ -189,7 +189,7 @@ std::string Steps(const std::string& text, char separator) {
     ExtendedStatus status;
     for (const double result :
          {CelsiusToFahrenheit(value, status), FahrenheitToCelsius(value, status)}) {
-        steps += " " + NumberToText(Extended::FromDouble(result), separator);
+        steps += " " + NumberToText(ExtendedValue::FromDouble(result), separator);
     }
     return steps + (status.overflow ? " overflow" : "");
 }
