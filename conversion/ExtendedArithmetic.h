@@ -36,25 +36,45 @@ class ExtendedArithmeticScope {
 public:
     ExtendedArithmeticScope() {
         __asm__ volatile("fnstcw %0" : "=m"(saved_));
-        // Setting the word costs more than the arithmetic of a short text; where it is set
-        // already (the system's default) there is nothing to set or restore.
-        if (saved_ != kExtendedRounding) [[unlikely]] {
+        // Where the word is set that way already (the system's default) there is nothing to set
+        // or restore.
+        if (Changes()) [[unlikely]] {
             __asm__ volatile("fldcw %0" : : "m"(kExtendedRounding) : "memory");
         }
     }
     ~ExtendedArithmeticScope() {
-        if (saved_ != kExtendedRounding) [[unlikely]] {
+        if (Changes()) [[unlikely]] {
             Restore();
         }
     }
     ExtendedArithmeticScope(const ExtendedArithmeticScope&) = delete;
     ExtendedArithmeticScope& operator=(const ExtendedArithmeticScope&) = delete;
 
+    // Keeps the arithmetic on `value` inside the scope: an argument passed through Pin after
+    // the scope begins is computed on after the word is set, a result passed through it before
+    // the scope ends is computed before the word is restored. Setting the word orders memory
+    // (text read and digits written after it), not values held in registers. Where the scope
+    // set nothing there is no order to keep, and the value stays where the compiler has it.
+    void Pin(double& value) const {
+        if (Changes()) [[unlikely]] {
+            __asm__ volatile("" : "+m"(value));
+        }
+    }
+    void Pin(NativeExtended& value) const {
+        if (Changes()) [[unlikely]] {
+            long double raw = value.Value();
+            __asm__ volatile("" : "+t"(raw));
+            value = NativeExtended(raw);
+        }
+    }
+
 private:
     // 64-bit precision, rounding to nearest, every exception masked.
     static constexpr std::uint16_t kExtendedRounding = 0x037F;
 
-    [[gnu::noinline]] void Restore() {
+    bool Changes() const { return saved_ != kExtendedRounding; }
+
+    [[gnu::noinline]] void Restore() const {
         std::uint16_t flags = 0;
         __asm__ volatile("fnstsw %0" : "=am"(flags) : : "memory");
         // Bits 0-5 of both words: the flags, and in the control word their masks.
@@ -66,24 +86,6 @@ private:
 
     std::uint16_t saved_ = 0;
 };
-
-// Keeps the compiler from moving arithmetic on `value` across the scope's edges: an argument
-// passed through it after the scope begins is computed on inside the scope, and a result passed
-// through it before the scope ends is computed inside it. Setting the control word orders
-// memory (text read and digits written after it), not values held in registers. The values stay
-// in their registers: a store and a load would lengthen every conversion's chain of steps.
-inline void PinInScope(double& value) {
-#ifdef __SSE2_MATH__
-    __asm__ volatile("" : "+x"(value));
-#else
-    __asm__ volatile("" : "+t"(value));
-#endif
-}
-inline void PinInScope(NativeExtended& value) {
-    long double raw = value.Value();
-    __asm__ volatile("" : "+t"(raw));
-    value = NativeExtended(raw);
-}
 #else
 using ExtendedValue = Extended;
 
@@ -99,12 +101,13 @@ class ExtendedArithmeticScope {
 public:
     ExtendedArithmeticScope() {}
     ~ExtendedArithmeticScope() {} // user-provided: a scope is never an unused variable
+
+    void Pin(double&) const {}
+    void Pin(Extended&) const {}
     ExtendedArithmeticScope(const ExtendedArithmeticScope&) = delete;
     ExtendedArithmeticScope& operator=(const ExtendedArithmeticScope&) = delete;
 };
 
-inline void PinInScope(double&) {}
-inline void PinInScope(Extended&) {}
 #endif
 
 } // namespace conversion

@@ -18,9 +18,9 @@ bool TryNarrowToDouble(ExtendedValue value, double& result) {
     ExtendedValue::Status status;
     {
         const ExtendedArithmeticScope scope;
-        PinInScope(value);
+        scope.Pin(value);
         narrowed = ToDouble(value, status);
-        PinInScope(narrowed);
+        scope.Pin(narrowed);
     }
     // A finite value that becomes an infinity overflowed.
     if (status.overflow || (__builtin_isinf(narrowed) && value.IsFinite())) {

@@ -22,7 +22,7 @@ void AppendNumberText(ExtendedValue value, char separator, std::string& text) {
 
 [[gnu::flatten]] char* WriteNumberText(ExtendedValue value, char separator, NumberTextRoom out) {
     const ExtendedArithmeticScope scope;
-    PinInScope(value);
+    scope.Pin(value);
     // The digits are stored through `out` before the scope ends.
     return WriteNumberTextIn(value, separator, out.data());
 }

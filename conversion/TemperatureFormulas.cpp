@@ -15,9 +15,9 @@ double InExtendedValue(double argument, ExtendedStatus& status) {
     double result = 0;
     {
         const ExtendedArithmeticScope scope;
-        PinInScope(argument);
+        scope.Pin(argument);
         result = Formula(argument, arithmeticStatus);
-        PinInScope(result);
+        scope.Pin(result);
     }
     if (arithmeticStatus.overflow || (__builtin_isinf(result) && !__builtin_isinf(argument))) {
         status.overflow = true;
