@@ -22,10 +22,18 @@ ExtendedValue NumberFromText(const std::string& text, char separator) {
     if (!ScanNumberText(text, separator, scanned)) {
         return false;
     }
-    // The digits are read from the text after the scope begins, and the value is stored
-    // through `value` before it ends.
-    const ExtendedArithmeticScope scope;
-    return ValueOfScannedNumber(scanned, value);
+    // The digits are read from the text after the scope begins.
+    ExtendedValue parsed;
+    bool valid = false;
+    {
+        const ExtendedArithmeticScope scope;
+        valid = ValueOfScannedNumber(scanned, parsed);
+        scope.Pin(parsed);
+    }
+    if (valid) {
+        value = parsed;
+    }
+    return valid;
 }
 
 } // namespace conversion
