@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace conversion {
@@ -21,6 +22,10 @@ struct BrokenCall {
     std::function<void()> call;
     const char* condition; // as the broken precondition's line names it
 };
+
+void PrintTo(const BrokenCall& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ArithmeticPrecondition : public ::testing::TestWithParam<BrokenCall> {};
 
