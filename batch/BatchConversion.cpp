@@ -1,6 +1,10 @@
 #include "batch/BatchConversion.h"
 
+#include "conversion/ConversionErrors.h"
+#include "conversion/NarrowToDouble.h"
 #include "messages/ErrorMessage.h"
+
+#include <array>
 
 #include <cstddef>
 #include <new>
@@ -8,6 +12,48 @@
 #include <string_view>
 
 namespace batch {
+
+TextOutcome WriteConvertedText(conversion::Direction direction, std::string_view text,
+                               char separator, conversion::NumberTextRoom out, char*& end) {
+    conversion::ExtendedValue parsed;
+    if (!conversion::TryNumberFromText(text, separator, parsed)) {
+        return TextOutcome::NotANumber;
+    }
+    double value = 0;
+    if (!conversion::TryNarrowToDouble(parsed, value)) {
+        return TextOutcome::Overflow;
+    }
+    conversion::ExtendedStatus status;
+    const double converted = direction == conversion::Direction::CelsiusToFahrenheit
+                                 ? conversion::CelsiusToFahrenheit(value, status)
+                                 : conversion::FahrenheitToCelsius(value, status);
+    if (status.overflow) {
+        return TextOutcome::Overflow;
+    }
+    end = conversion::WriteNumberText(conversion::ExtendedValue::FromDouble(converted), separator,
+                                      out);
+    return TextOutcome::Converted;
+}
+
+TextOutcome ConvertText(conversion::Direction direction, std::string_view text, char separator,
+                        std::string& result) {
+    result.clear();
+    std::array<char, conversion::kNumberTextRoom> room;
+    char* end = nullptr;
+    const TextOutcome outcome = WriteConvertedText(direction, text, separator, room, end);
+    switch (outcome) {
+    case TextOutcome::Converted:
+        result.append(room.data(), static_cast<std::size_t>(end - room.data()));
+        break;
+    case TextOutcome::NotANumber:
+        conversion::AppendNotANumberMessage(text, result);
+        break;
+    case TextOutcome::Overflow:
+        result = conversion::kOverflowMessage;
+        break;
+    }
+    return outcome;
+}
 
 namespace {
 
@@ -19,19 +65,20 @@ LinesOutcome ConvertEachLine(conversion::Direction direction, char separator, Li
     LineInput::Result read = LineInput::Result::Line;
     while ((read = input.Next(line)) == LineInput::Result::Line) {
         // The converted text goes straight into the output's buffer, with room for its "\n".
-        char* room = output.Room(conversion::kConvertedTextRoom + 1);
+        char* room = output.Room(conversion::kNumberTextRoom + 1);
         if (room == nullptr) {
             return LinesOutcome::OutputFailed;
         }
+        char* end = nullptr;
         if (line.empty()) {
             output.Write("\n");
-        } else if (char* end = conversion::WriteConvertedText(
-                       direction, line, separator,
-                       conversion::ConvertedTextRoom(room, conversion::kConvertedTextRoom))) {
+        } else if (WriteConvertedText(direction, line, separator,
+                                      conversion::NumberTextRoom(room, conversion::kNumberTextRoom),
+                                      end) == TextOutcome::Converted) {
             *end++ = '\n';
             output.Commit(static_cast<std::size_t>(end - room));
         } else {
-            conversion::ConvertText(direction, line, separator, message);
+            ConvertText(direction, line, separator, message);
             allConverted = false;
             output.Write("error: ");
             output.Write(message);

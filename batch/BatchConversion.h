@@ -3,9 +3,31 @@
 #include "batch/BufferedOutput.h"
 #include "batch/LineInput.h"
 
-#include "conversion/ConvertText.h"
+#include "conversion/NumberText.h"
+#include "conversion/TemperatureFormulas.h"
+
+#include <string>
+#include <string_view>
 
 namespace batch {
+
+// How converting one text ended.
+enum class TextOutcome {
+    Converted,  // the result is the converted value's text
+    NotANumber, // the text is not a number (the window raises EConvertError)
+    Overflow,   // the value or its conversion is beyond the double range (EOverflow)
+};
+
+// Converts one text the way the window's convert command does, with the same operations
+// (NumberFromText, narrowing to a double, the direction's formula, NumberToText), without
+// raising: the converted text is written at the start of `out`, and `end` set to its end.
+TextOutcome WriteConvertedText(conversion::Direction direction, std::string_view text,
+                               char separator, conversion::NumberTextRoom out, char*& end);
+
+// The same conversion as a string: the converted text, or the failure's message as the error
+// box shows it before its full stop, quoting the whole text.
+TextOutcome ConvertText(conversion::Direction direction, std::string_view text, char separator,
+                        std::string& result);
 
 // How converting the lines of an input came out.
 enum class LinesOutcome {

@@ -28,6 +28,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 
 // Writes the two digits of a number below 100.
 [[maybe_unused]] void WritePair(std::uint32_t value, char* out) {
+    QUINDREL_EXPECTS(value < 100);
     const char* pair = kDigitPairs.data() + 2 * value;
     out[0] = pair[0];
     out[1] = pair[1];
@@ -35,6 +36,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 
 // Writes the four digits of a number below 10^4, with leading zeros.
 [[maybe_unused]] void WriteFour(std::uint32_t value, char* out) {
+    QUINDREL_EXPECTS(value < 10'000);
     WritePair(value / 100, out);
     WritePair(value % 100, out + 2);
 }
@@ -44,6 +46,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 // two of two digits in 16-bit lanes, and those into single digits in bytes, every lane divided
 // at once by multiplying with a reciprocal that is exact over the lane's range.
 inline std::uint64_t DigitBytes(std::uint32_t value) {
+    QUINDREL_EXPECTS(value < 100'000'000);
     const std::uint64_t fours = (value / 10'000) | (std::uint64_t{value % 10'000} << 32);
     const std::uint64_t hundreds = ((fours * 10'486) >> 20) & 0x0000'007F'0000'007Fu;
     const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16);
@@ -62,6 +65,7 @@ int DigitsUpToLastNonZero(std::uint64_t digitBytes) {
 // top seven digits and the low eight are converted apart, and on a little-endian machine a
 // word at a time, the count taken from those words.
 int WriteFifteenDigits(std::uint64_t value, char* out) {
+    QUINDREL_EXPECTS(value < 1'000'000'000'000'000);
     constexpr std::uint64_t kTenToThe8 = 100'000'000;
     const auto top = static_cast<std::uint32_t>(value / kTenToThe8);
     const auto low = static_cast<std::uint32_t>(value % kTenToThe8);
@@ -95,6 +99,7 @@ int WriteFifteenDigits(std::uint64_t value, char* out) {
 } // namespace
 
 Decimal DecimalFromLeadingDigits(std::uint64_t digits, int exponent) {
+    QUINDREL_EXPECTS(digits < kTenToThe18);
     Decimal decimal;
     decimal.exponent = exponent;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/PowersOfTen.h"
+#include "conversion/Precondition.h"
 
 #include <array>
 #include <cstddef>
@@ -41,6 +42,7 @@ char* LayoutDecimal(const Decimal& decimal, bool negative, char separator, char*
 
 // floor(a / b) for b > 0.
 constexpr int FloorDivide(int a, int b) {
+    QUINDREL_EXPECTS(b > 0);
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
@@ -48,6 +50,7 @@ constexpr int FloorDivide(int a, int b) {
 // with its operations): scaled by a power of ten to 18 digits before the separator, rounded to
 // an integer, and those digits rounded half up to 15.
 template <class Number> Decimal ToDecimal(Number magnitude) {
+    QUINDREL_EXPECTS(magnitude.IsFinite() && !magnitude.IsZero() && !magnitude.IsNegative());
     constexpr std::uint64_t kTenToThe18 = 1'000'000'000'000'000'000u;
     // An estimate of the decimal exponent from the binary one (19728 / 65536 ~ log10 2).
     int exponent = FloorDivide(magnitude.BinaryExponent() * 19728, 65536) + 1;

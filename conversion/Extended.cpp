@@ -1,5 +1,6 @@
 #include "conversion/Extended.h"
 
+#include "conversion/Precondition.h"
 #include "conversion/WideInteger.h"
 
 #include <bit>
@@ -113,6 +114,7 @@ Extended Extended::FromDouble(double value) {
 }
 
 int Extended::BinaryExponent() const {
+    QUINDREL_EXPECTS(IsFinite() && !IsZero());
     return Unpack(*this).exponent - kBias;
 }
 

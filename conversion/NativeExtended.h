@@ -1,21 +1,22 @@
 #pragma once
 
-// The processor's own extended format, where it has one: the x87 long double of x86-64 holds
-// the same 80-bit format as Extended, and with its control word at the default (64-bit
-// precision, rounding to nearest with ties to even, every exception masked) each of its basic
-// operations rounds exactly as Extended's does. For normal operands and results it gives the
-// same bits, without Extended's data-dependent branches, which makes a batch of varied texts
-// faster; it raises no flags, so a caller that uses it checks its results' range instead and
-// redoes the work in Extended where they leave the normal range.
+// The processor's own extended format, where it has one: the x87 long double of x86 holds the
+// same 80-bit format as Extended, and with its control word set for it (64-bit precision,
+// rounding to nearest with ties to even, every exception masked: ExtendedArithmeticScope) each
+// of its basic operations rounds exactly as Extended's does, denormal, infinite and NaN results
+// included, without Extended's data-dependent branches. It raises no flags: an overflow leaves
+// an infinity, which its callers look for in their results. Used, on x86, instead of Extended
+// for all the arithmetic (ExtendedArithmetic.h); QUINDREL_SOFTWARE_EXTENDED leaves it out.
 
 #include "conversion/Extended.h"
+#include "conversion/Precondition.h"
 
 #include <compare>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 &&                \
-    defined(__GNUC__)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__LDBL_MANT_DIG__) &&                    \
+    __LDBL_MANT_DIG__ == 64 && defined(__GNUC__) && !defined(QUINDREL_SOFTWARE_EXTENDED)
 #define QUINDREL_NATIVE_EXTENDED 1
 #endif
 
@@ -85,6 +86,7 @@ public:
 
     // e such that 2^e <= |value| < 2^(e+1); only for finite nonzero values.
     int BinaryExponent() const {
+        QUINDREL_EXPECTS(IsFinite() && !IsZero());
         // The exponent field alone, read from the bytes where the processor stores it.
         unsigned char bytes[sizeof(long double)];
         std::memcpy(bytes, &value_, sizeof value_);
@@ -153,19 +155,6 @@ inline double ToDouble(NativeExtended value, UncheckedStatus&) {
 
 inline std::partial_ordering Compare(NativeExtended a, NativeExtended b) {
     return a.Value() <=> b.Value();
-}
-
-// Whether the processor's extended arithmetic is set up the way the operations above need:
-// 64-bit precision, rounding to nearest, every exception masked. Cheap enough to ask before
-// every use, so a library that changes the setting for its own work never changes results.
-inline bool NativeExtendedUsable() {
-    std::uint16_t control = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(control));
-    // Bits 0-5 mask the exceptions, 8-9 set the precision (3: 64 bits), 10-11 the rounding
-    // (0: to nearest).
-    constexpr std::uint16_t kRelevant = 0x0F3F;
-    constexpr std::uint16_t kExpected = 0x033F;
-    return (control & kRelevant) == kExpected;
 }
 
 } // namespace conversion

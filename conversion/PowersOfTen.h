@@ -2,6 +2,7 @@
 
 #include "conversion/Extended.h"
 #include "conversion/NativeExtended.h"
+#include "conversion/Precondition.h"
 
 #include <array>
 
@@ -16,7 +17,8 @@ inline constexpr int kPowerOfTenLimit = 5120;
 
 // value * 10^n in at most three rounded steps, multiplying for n >= 0 and dividing for n < 0:
 // by 10^(|n| mod 32), then by 10^(32 * (|n| / 32 mod 16)), then by 10^(512 * (|n| / 512)).
-// |n| must be below kPowerOfTenLimit.
+// |n| must be below kPowerOfTenLimit (parsing gives a zero below it; formatting never needs
+// more than about 4970).
 Extended ScaleByPowerOfTen(Extended value, int n, ExtendedStatus& status);
 
 // The powers that scaling uses, in the number type `Number`: 10^n for n below kSmallCount,
@@ -66,11 +68,7 @@ template <class Number>
     auto apply = [&](Number power) {
         value = divide ? Divide(value, power, status) : Multiply(value, power, status);
     };
-    if (magnitude >= kPowerOfTenLimit) {
-        // Outside the supported range: treated as a factor too large for the format.
-        apply(Number::Infinity());
-        return value;
-    }
+    QUINDREL_EXPECTS(magnitude < kPowerOfTenLimit);
     apply(table.small[static_cast<std::size_t>(magnitude % Table::kSmallCount)]);
     const int middle = (magnitude / Table::kMiddleStep) % Table::kMiddleCount;
     if (middle != 0) {

@@ -86,7 +86,9 @@ template <class Number> bool ValueOfScannedNumber(const ScannedNumber& scanned, 
     } else {
         scaled = ScaleByPowerOfTenIn(scaled, static_cast<int>(scanned.decimalExponent), status);
     }
-    if (status.overflow || status.invalid) {
+    // An overflow leaves an infinity, which every later step keeps; the processor's type raises
+    // no flags, so the result says it.
+    if (status.overflow || status.invalid || !scaled.IsFinite()) {
         return false;
     }
     value = scanned.negative ? scaled.Negated() : scaled;

@@ -4,6 +4,9 @@
 
 namespace conversion {
 
+// Which formula a conversion applies.
+enum class Direction { CelsiusToFahrenheit, FahrenheitToCelsius };
+
 // Celsius to Fahrenheit: c * 9 / 5 + 32, each step rounded to the extended format, the result
 // rounded to a double. A result beyond the double range sets `status.overflow`.
 double CelsiusToFahrenheit(double celsius, ExtendedStatus& status);

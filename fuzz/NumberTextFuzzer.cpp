@@ -1,13 +1,18 @@
 // libFuzzer target: parses any text as a number, formats what it parses and checks that the
-// formatted text is well formed and reads back to the same text; and checks that the one
-// conversion entry gives what the raising operations give, its messages quoting every byte.
+// formatted text is well formed and reads back to the same text; and checks that the
+// operations, in the build's arithmetic (the processor's extended type on x86), give the bits
+// and texts of their steps taken in the exact software type.
 
 #include "ReplayTokens.h"
 #include "conversion/ConversionErrors.h"
-#include "conversion/ConvertText.h"
+#include "conversion/DecimalDigits.h"
 #include "conversion/NarrowToDouble.h"
+#include "conversion/NumberScan.h"
 #include "conversion/NumberText.h"
+#include "conversion/ScannedValue.h"
 #include "conversion/TemperatureFormulas.h"
+
+#include <bit>
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +42,7 @@ void CheckFormatted(const std::string& formatted, char separator) {
     if (formatted.find('+') != std::string::npos) {
         Fail("plus sign shown", formatted);
     }
-    Extended again;
+    ExtendedValue again;
     try {
         again = NumberFromText(formatted, separator);
     } catch (const EConvertError&) {
@@ -49,7 +54,7 @@ void CheckFormatted(const std::string& formatted, char separator) {
 }
 
 void Check(const std::string& text, char separator) {
-    Extended value;
+    ExtendedValue value;
     try {
         value = NumberFromText(text, separator);
     } catch (const EConvertError&) {
@@ -61,30 +66,62 @@ void Check(const std::string& text, char separator) {
     CheckFormatted(NumberToText(value, separator), separator);
     try {
         const double narrowed = NarrowToDouble(value);
-        CheckFormatted(NumberToText(Extended::FromDouble(narrowed), separator), separator);
+        CheckFormatted(NumberToText(ExtendedValue::FromDouble(narrowed), separator), separator);
     } catch (const EOverflow&) {
     }
 }
 
-// The entry's outcome and text against parse, narrow, formula and format done one by one.
+bool SameBits(Extended a, Extended b) {
+    return a.IsNegative() == b.IsNegative() && a.BiasedExponent() == b.BiasedExponent() &&
+           a.Significand() == b.Significand();
+}
+
+std::string TextInExtended(Extended value, char separator) {
+    std::string text;
+    AppendNumberTextIn(value, separator, text);
+    return text;
+}
+
+// The operations of a conversion against their steps in the exact software type: parsing,
+// formatting, narrowing and the direction's formula.
 void CheckConversion(const std::string& text, char separator, Direction direction) {
-    std::string expected;
-    Outcome expectedOutcome = Outcome::Converted;
-    try {
-        const double value = NarrowToDouble(NumberFromText(text, separator));
-        const double result =
-            direction == Direction::CelsiusToFahrenheit ? DegreesCToF(value) : DegreesFToC(value);
-        expected = NumberToText(Extended::FromDouble(result), separator);
-    } catch (const EConvertError&) {
-        expectedOutcome = Outcome::NotANumber;
-        expected = "'" + text + "' is not a valid floating point value";
-    } catch (const EOverflow& error) {
-        expectedOutcome = Outcome::Overflow;
-        expected = error.what();
+    ScannedNumber scanned;
+    Extended exact;
+    const bool exactValid =
+        ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, exact);
+    ExtendedValue parsed;
+    if (TryNumberFromText(text, separator, parsed) != exactValid) {
+        Fail("parsed in one arithmetic only", text);
     }
-    std::string result = "earlier text";
-    if (ConvertText(direction, text, separator, result) != expectedOutcome || result != expected) {
-        Fail("the conversion entry differs from its steps", text);
+    if (!exactValid) {
+        return;
+    }
+    if (!SameBits(ToExtended(parsed), exact) ||
+        NumberToText(parsed, separator) != TextInExtended(exact, separator)) {
+        Fail("parsed or formatted differently from the exact type", text);
+    }
+    ExtendedStatus status;
+    const double exactValue = ToDouble(exact, status);
+    double value = 0;
+    if (TryNarrowToDouble(parsed, value) == status.overflow) {
+        Fail("narrowed differently from the exact type", text);
+    }
+    if (status.overflow) {
+        return;
+    }
+    const bool toF = direction == Direction::CelsiusToFahrenheit;
+    ExtendedStatus exactStatus;
+    ExtendedStatus formulaStatus;
+    const double expected = toF ? CelsiusToFahrenheitIn<Extended>(exactValue, exactStatus)
+                                : FahrenheitToCelsiusIn<Extended>(exactValue, exactStatus);
+    const double result =
+        toF ? CelsiusToFahrenheit(value, formulaStatus) : FahrenheitToCelsius(value, formulaStatus);
+    if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(exactValue) ||
+        formulaStatus.overflow != exactStatus.overflow ||
+        std::bit_cast<std::uint64_t>(result) != std::bit_cast<std::uint64_t>(expected) ||
+        NumberToText(ExtendedValue::FromDouble(result), separator) !=
+            TextInExtended(Extended::FromDouble(expected), separator)) {
+        Fail("converted differently from the exact type", text);
     }
 }
 

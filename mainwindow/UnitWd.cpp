@@ -1,11 +1,11 @@
-#include "UnitWd.h"
+#include "mainwindow/UnitWd.h"
 
-#include "Form1ConversionWindow.h"
 #include "controls/TEdit.h"
 #include "controls/TRadioButton.h"
+#include "conversion/NarrowToDouble.h"
+#include "conversion/NumberText.h"
 #include "conversion/TemperatureFormulas.h"
 #include "forms/TApplication.h"
-#include "mainwindow/ConvertCommand.h"
 #include "styling/RegisterStyling.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
@@ -38,9 +38,21 @@ TForm1::~TForm1() {
     }
 }
 
+// The convert command. Failures leave as EConvertError (not a number) or EOverflow (beyond
+// the double range) for the error display, with the target box unchanged.
 void TForm1::BitBtn1Click(QObject*) {
-    Form1ConversionWindow window(*this);
-    RunConversion(window, decimalSeparator_);
+    const bool celsiusToFahrenheit = RadioButton1->isChecked();
+    controls::TEdit* source = celsiusToFahrenheit ? Edit1 : Edit2;
+    controls::TEdit* target = celsiusToFahrenheit ? Edit2 : Edit1;
+    const std::string text = source->text().toStdString();
+    if (text.empty()) {
+        return;
+    }
+    const double value =
+        conversion::NarrowToDouble(conversion::NumberFromText(text, decimalSeparator_));
+    const double converted = celsiusToFahrenheit ? DegreesCToF(value) : DegreesFToC(value);
+    target->setText(QString::fromStdString(conversion::NumberToText(
+        conversion::ExtendedValue::FromDouble(converted), decimalSeparator_)));
 }
 
 void TForm1::Edit1KeyPress(QObject*, char& Key) {

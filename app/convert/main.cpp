@@ -14,7 +14,6 @@
 #include "batch/MessageLine.h"
 #include "batch/StandardDescriptors.h"
 
-#include "conversion/ConvertText.h"
 #include "conversion/DecimalSeparator.h"
 #include "messages/ErrorMessage.h"
 
@@ -71,8 +70,8 @@ ExitStatus ConvertArgument(Direction direction, char separator, std::string_view
     }
     std::string result;
     try {
-        if (conversion::ConvertText(direction, text, separator, result) !=
-            conversion::Outcome::Converted) {
+        if (batch::ConvertText(direction, text, separator, result) !=
+            batch::TextOutcome::Converted) {
             Complain(result, messages::ClosingFullStop(result));
             return ExitStatus::kNotConverted;
         }

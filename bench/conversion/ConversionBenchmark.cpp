@@ -1,13 +1,10 @@
 // Whole conversions (parse, formula, format) on a fixed mix of inputs, side by side with glibc's
-// strtold + snprintf("%.15Lg") on the same inputs; prints how many times faster ours is. The
-// same conversions in the portable extended arithmetic alone show what the processor's own
-// extended arithmetic saves.
+// strtold + snprintf("%.15Lg") on the same inputs; prints how many times faster ours is.
 // A second benchmark parses digit runs of growing length to show the time is linear in it. A
 // third pair prices an invalid text reported by an exception against one reported by a value.
 
-#include "ConvertTextInExtended.h"
+#include "batch/BatchConversion.h"
 #include "conversion/ConversionErrors.h"
-#include "conversion/ConvertText.h"
 #include "conversion/NumberText.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +19,7 @@
 namespace {
 
 using namespace conversion;
-using conversion::testing::ConvertTextInExtended;
+using batch::ConvertText;
 
 // What people type, what comes back from the window, and a few long texts.
 const std::vector<std::string> kInputs = {
@@ -48,7 +45,7 @@ const std::vector<std::string> kInputs = {
     "25",
 };
 
-using Converter = Outcome (*)(Direction, std::string_view, char, std::string&);
+using Converter = batch::TextOutcome (*)(Direction, std::string_view, char, std::string&);
 
 template <Converter Convert> void Whole(benchmark::State& state) {
     std::size_t bytes = 0;
@@ -66,13 +63,9 @@ template <Converter Convert> void Whole(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kInputs.size()));
 }
 
-// The conversion as the program does it, on the processor's extended arithmetic where that
-// gives the same digits, and the same in the portable Extended arithmetic alone.
+// The conversion as the batch tool does it.
 void Ours(benchmark::State& state) {
     Whole<&ConvertText>(state);
-}
-void OursInExtended(benchmark::State& state) {
-    Whole<&ConvertTextInExtended>(state);
 }
 
 void Glibc(benchmark::State& state) {
@@ -145,7 +138,6 @@ void InvalidReturned(benchmark::State& state) {
 }
 
 BENCHMARK(Ours);
-BENCHMARK(OursInExtended);
 BENCHMARK(Glibc);
 BENCHMARK(InvalidRaised);
 BENCHMARK(InvalidReturned);

@@ -19,11 +19,12 @@ protected:
 // One separator serves both number text operations: parsing and formatting follow the one
 // they are given.
 TEST_F(DecimalSeparatorTest, ParsingAndFormattingFollowTheSeparatorGiven) {
-    EXPECT_TRUE(SameBits(NumberFromText("36,6", ','), NumberFromText("36.6", '.')));
+    EXPECT_TRUE(
+        SameBits(ToExtended(NumberFromText("36,6", ',')), ToExtended(NumberFromText("36.6", '.'))));
     EXPECT_THROW(NumberFromText("36.6", ','), EConvertError);
-    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88), ','), "97,88");
+    EXPECT_EQ(NumberToText(ExtendedValue::FromDouble(97.88), ','), "97,88");
     EXPECT_THROW(NumberFromText("36,6", '.'), EConvertError);
-    EXPECT_EQ(NumberToText(Extended::FromDouble(97.88), '.'), "97.88");
+    EXPECT_EQ(NumberToText(ExtendedValue::FromDouble(97.88), '.'), "97.88");
 }
 
 TEST_F(DecimalSeparatorTest, FallsBackToAPointWhenTheLocaleCannotBeRead) {

@@ -1,16 +1,17 @@
-// The conversion on the processor's extended arithmetic against the same steps in Extended:
-// the same bits for every operation and step where it is used, and the same outcome and text
-// for the whole conversion of any text, the fallback to Extended included.
+// The number text operations and the formulas, in the build's arithmetic (the processor's
+// extended type on x86), against the same steps in Extended: the same outcome and bits for
+// each operation on any text, and on x86 the same bits for every operation and step of the
+// processor's type, whatever the processor was set to before.
 
-#include "ConvertTextInExtended.h"
 #include "ExtendedOperands.h"
 #include "SameBits.h"
 #include "X87Reference.h"
 
-#include "conversion/ConvertText.h"
 #include "conversion/DecimalDigits.h"
+#include "conversion/NarrowToDouble.h"
 #include "conversion/NativeExtended.h"
 #include "conversion/NumberScan.h"
+#include "conversion/NumberText.h"
 #include "conversion/ScannedValue.h"
 #include "conversion/TemperatureFormulas.h"
 
@@ -20,11 +21,10 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace conversion {
 namespace {
-
-using testing::ConvertTextInExtended;
 
 // Texts a converter meets and the ones that trouble a parser: short values, long digit runs,
 // exponents small and far beyond the ranges, values at the edges of the double and extended
@@ -111,39 +111,106 @@ private:
     std::mt19937_64 random_;
 };
 
-// The whole conversion, on every machine: ConvertText, which uses the processor's arithmetic
-// where it can, against Extended alone.
-TEST(ConversionOnTheProcessor, GivesExtendedsTextsForTrickyTexts) {
+// The operations on every machine, in the build's arithmetic, against their steps taken in
+// Extended through the same templates.
+TEST(ConversionInTheBuildsArithmetic, GivesExtendedsBitsAndTextsForTrickyTexts) {
     TrickyTexts texts(1215);
-    std::string fast;
-    std::string exact;
     int mismatches = 0;
+    auto differ = [&mismatches](const std::string& text, const std::string& what) {
+        ++mismatches;
+        ADD_FAILURE() << "\"" << text << "\": " << what;
+    };
     for (int i = 0; i < 300000 && mismatches < 10; ++i) {
         const char separator = i % 4 == 3 ? ',' : '.';
-        const Direction direction =
-            i % 2 == 0 ? Direction::CelsiusToFahrenheit : Direction::FahrenheitToCelsius;
         const std::string text = texts.Next(separator);
-        const Outcome fastOutcome = ConvertText(direction, text, separator, fast);
-        const Outcome exactOutcome = ConvertTextInExtended(direction, text, separator, exact);
-        if (fastOutcome != exactOutcome || fast != exact) {
-            ++mismatches;
-            ADD_FAILURE() << "\"" << text << "\": \"" << fast << "\", in Extended \"" << exact
-                          << "\"";
+        ScannedNumber scanned;
+        Extended exact;
+        const bool exactValid =
+            ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, exact);
+        ExtendedValue parsed;
+        if (TryNumberFromText(text, separator, parsed) != exactValid) {
+            differ(text, "parsed in one arithmetic only");
+            continue;
+        }
+        if (!exactValid) {
+            continue;
+        }
+        if (!SameBits(ToExtended(parsed), exact)) {
+            differ(text, Describe(ToExtended(parsed)) + ", in Extended " + Describe(exact));
+            continue;
+        }
+        std::string exactText;
+        AppendNumberTextIn(exact, separator, exactText);
+        if (NumberToText(parsed, separator) != exactText) {
+            differ(text,
+                   "its text " + NumberToText(parsed, separator) + ", in Extended " + exactText);
+        }
+        ExtendedStatus status;
+        const double exactValue = ToDouble(exact, status);
+        double value = 0;
+        if (TryNarrowToDouble(parsed, value) == status.overflow ||
+            (!status.overflow &&
+             std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(exactValue))) {
+            differ(text, "narrowed differently");
+            continue;
+        }
+        if (status.overflow) {
+            continue;
+        }
+        const bool toF = i % 2 == 0;
+        ExtendedStatus exactStatus;
+        ExtendedStatus formulaStatus;
+        const double expected = toF ? CelsiusToFahrenheitIn<Extended>(value, exactStatus)
+                                    : FahrenheitToCelsiusIn<Extended>(value, exactStatus);
+        const double result = toF ? CelsiusToFahrenheit(value, formulaStatus)
+                                  : FahrenheitToCelsius(value, formulaStatus);
+        if (formulaStatus.overflow != exactStatus.overflow ||
+            std::bit_cast<std::uint64_t>(result) != std::bit_cast<std::uint64_t>(expected)) {
+            differ(text, toF ? "Celsius to Fahrenheit differs" : "Fahrenheit to Celsius differs");
         }
     }
 }
 
 #ifdef QUINDREL_NATIVE_EXTENDED
 
-// Sets the x87 control word for its lifetime. The exception flags raised so far are cleared
-// first: an unmasked exception whose flag is set would trap at the next x87 instruction.
+// What the operations of a conversion give for one text, one after the other: the parsed value,
+// its text, the narrowed double, both formulas' results and their texts ("-" for a step that
+// failed).
+std::string Steps(const std::string& text, char separator) {
+    ExtendedValue parsed;
+    if (!TryNumberFromText(text, separator, parsed)) {
+        return "-";
+    }
+    std::string steps = Describe(ToExtended(parsed)) + " " + NumberToText(parsed, separator);
+    double value = 0;
+    if (!TryNarrowToDouble(parsed, value)) {
+        return steps + " -";
+    }
+    ExtendedStatus status;
+    for (const double result :
+         {CelsiusToFahrenheit(value, status), FahrenheitToCelsius(value, status)}) {
+        steps += " " + NumberToText(ExtendedValue::FromDouble(result), separator);
+    }
+    return steps + (status.overflow ? " overflow" : "");
+}
+
+// The x87 control word as it is now.
+std::uint16_t ControlWordNow() {
+    std::uint16_t word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+// Sets the x87 control word for its lifetime, as a library might. The exception flags raised so
+// far are cleared first: an unmasked exception whose flag is set would trap at the next x87
+// instruction.
 class ControlWord {
 public:
     explicit ControlWord(std::uint16_t word) {
         __asm__ volatile("fnstcw %0" : "=m"(saved_));
-        __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word));
+        __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory");
     }
-    ~ControlWord() { __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(saved_)); }
+    ~ControlWord() { __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(saved_) : "memory"); }
     ControlWord(const ControlWord&) = delete;
     ControlWord& operator=(const ControlWord&) = delete;
 
@@ -151,26 +218,38 @@ private:
     std::uint16_t saved_ = 0;
 };
 
-TEST(ConversionOnTheProcessor, IsLeftToExtendedWhenTheProcessorIsSetOtherwise) {
-    ASSERT_TRUE(NativeExtendedUsable());
-    // 53-bit precision, rounding to nearest; rounding up at 64 bits; an unmasked overflow.
-    for (const std::uint16_t word :
-         {std::uint16_t{0x027F}, std::uint16_t{0x0B7F}, std::uint16_t{0x0377}}) {
-        TrickyTexts texts(word);
-        std::string fast;
-        std::string exact;
+// A library that set 53-bit precision, rounding upward or an unmasked overflow before the call
+// changes no digit, and gets its setting back.
+TEST(ConversionInTheBuildsArithmetic, GivesTheSameDigitsWhateverTheProcessorWasSetTo) {
+    constexpr std::uint16_t kDefault = 0x037F;
+    ASSERT_EQ(ControlWordNow(), kDefault);
+    std::vector<std::string> sources = {"-80.4",
+                                        "8345.2",
+                                        "36.6",
+                                        "1E499",
+                                        "1E-4940",
+                                        "-17.77777777777778",
+                                        std::string(4933, '9')};
+    TrickyTexts texts(2027);
+    for (int i = 0; i < 3000; ++i) {
+        sources.push_back(texts.Next('.'));
+    }
+    std::vector<std::string> expected;
+    for (const std::string& source : sources) {
+        expected.push_back(Steps(source, '.'));
+    }
+    // 53-bit precision; rounding upward; rounding toward zero with 24-bit precision; an
+    // unmasked overflow and invalid operation.
+    for (const std::uint16_t word : {std::uint16_t{0x027F}, std::uint16_t{0x0B7F},
+                                     std::uint16_t{0x0C7F}, std::uint16_t{0x0376}}) {
         ControlWord setting(word);
-        EXPECT_FALSE(NativeExtendedUsable()) << std::hex << word;
-        for (int i = 0; i < 2000; ++i) {
-            const std::string text = texts.Next('.');
-            const Direction direction =
-                i % 2 == 0 ? Direction::CelsiusToFahrenheit : Direction::FahrenheitToCelsius;
-            EXPECT_EQ(ConvertText(direction, text, '.', fast),
-                      ConvertTextInExtended(direction, text, '.', exact));
-            EXPECT_EQ(fast, exact) << "\"" << text << "\" with control word " << std::hex << word;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            EXPECT_EQ(Steps(sources[i], '.'), expected[i])
+                << "\"" << sources[i] << "\" with control word " << std::hex << word;
+            ASSERT_EQ(ControlWordNow(), word) << "not restored after \"" << sources[i] << "\"";
         }
     }
-    EXPECT_TRUE(NativeExtendedUsable());
+    EXPECT_EQ(ControlWordNow(), kDefault);
 }
 
 // The operations: the same bits as Extended's wherever operands and result are normal.

@@ -35,7 +35,7 @@ class NumberFromTextValid : public ::testing::TestWithParam<ValidText> {};
 TEST_P(NumberFromTextValid, GivesTheValue) {
     QUINDREL_SKIP_WITHOUT_X87();
     const ValidText& param = GetParam();
-    const Extended value = NumberFromText(param.text, param.separator);
+    const Extended value = ToExtended(NumberFromText(param.text, param.separator));
     EXPECT_TRUE(SameBits(value, testing::FromLongDouble(param.value)))
         << "\"" << param.text << "\"";
 }
@@ -71,7 +71,7 @@ TEST(NumberFromText, ReadsExponentsUpTo4999) {
     // A text of 6000 zeros after the separator and a 1 is 0 (10^-6001 vanishes).
     EXPECT_TRUE(NumberFromText("0." + std::string(6000, '0') + "1", '.').IsZero());
     // Values below the extended range become denormal without an error.
-    const Extended tiny = NumberFromText("1E-4940", '.');
+    const Extended tiny = ToExtended(NumberFromText("1E-4940", '.'));
     EXPECT_FALSE(tiny.IsZero());
     EXPECT_EQ(tiny.BiasedExponent(), 0);
 }
@@ -182,7 +182,7 @@ TEST(NumberFromText, FollowsTheParsingStepsOnRandomTexts) {
             continue;
         }
         Extended value;
-        ASSERT_NO_THROW(value = NumberFromText(text, '.')) << text;
+        ASSERT_NO_THROW(value = ToExtended(NumberFromText(text, '.'))) << text;
         EXPECT_TRUE(SameBits(value, testing::FromLongDouble(expected))) << text;
     }
 }

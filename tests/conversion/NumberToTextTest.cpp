@@ -23,7 +23,7 @@ class NumberToTextCases : public ::testing::TestWithParam<Formatted> {};
 
 TEST_P(NumberToTextCases, WritesTheGeneralFormat) {
     const Formatted& param = GetParam();
-    EXPECT_EQ(NumberToText(Extended::FromDouble(param.value), param.separator), param.text)
+    EXPECT_EQ(NumberToText(ExtendedValue::FromDouble(param.value), param.separator), param.text)
         << param.value;
 }
 
@@ -61,7 +61,7 @@ TEST(NumberToText, ShowsTheRightMagnitudeOverTheDoubleRange) {
         const double low = std::ldexp(1.0, exponent);
         const double high = exponent < 1023 ? std::nextafter(2 * low, 0.0) : DBL_MAX;
         for (double value : {low, high}) {
-            const std::string text = NumberToText(Extended::FromDouble(value), '.');
+            const std::string text = NumberToText(ExtendedValue::FromDouble(value), '.');
             const long double shown = std::strtold(text.c_str(), nullptr);
             ASSERT_LE(std::fabs(shown - value), 1e-14L * value) << value << " -> " << text;
         }
@@ -76,7 +76,7 @@ TEST(NumberToText, ShowsTheValueRoundedTo15Digits) {
         const double value = (random() % 2 == 0 ? -1 : 1) *
                              std::ldexp(0.5 + static_cast<double>(random() % (1ull << 52)) / 0x1p53,
                                         static_cast<int>(random() % 2000) - 1000);
-        const std::string text = NumberToText(Extended::FromDouble(value), '.');
+        const std::string text = NumberToText(ExtendedValue::FromDouble(value), '.');
 
         char exact[64];
         std::snprintf(exact, sizeof exact, "%.30e", std::fabs(value));
@@ -94,11 +94,13 @@ TEST(NumberToText, ShowsTheValueRoundedTo15Digits) {
 }
 
 TEST(NumberToText, NeverCrashesOnValuesBeyondTheDoubles) {
-    EXPECT_EQ(NumberToText(Extended::FromBits(false, 0x7FFE, ~std::uint64_t{0}), '.'),
-              "1.18973149535723E4932");
-    EXPECT_EQ(NumberToText(Extended::FromBits(true, 0, 1), '.'), "-3.64519953188247E-4951");
-    EXPECT_EQ(NumberToText(Extended::Infinity(true), '.'), "-INF");
-    EXPECT_EQ(NumberToText(Extended::DefaultNaN(), '.'), "NAN");
+    EXPECT_EQ(
+        NumberToText(ToExtendedValue(Extended::FromBits(false, 0x7FFE, ~std::uint64_t{0})), '.'),
+        "1.18973149535723E4932");
+    EXPECT_EQ(NumberToText(ToExtendedValue(Extended::FromBits(true, 0, 1)), '.'),
+              "-3.64519953188247E-4951");
+    EXPECT_EQ(NumberToText(ToExtendedValue(Extended::Infinity(true)), '.'), "-INF");
+    EXPECT_EQ(NumberToText(ToExtendedValue(Extended::DefaultNaN()), '.'), "NAN");
 }
 
 } // namespace

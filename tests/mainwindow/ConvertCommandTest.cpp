@@ -1,17 +1,17 @@
-#include "FakeConversionWindow.h"
-
+// The convert command, BitBtn1Click, called on the window: which box is read and written, and
+// what fails.
 #include "conversion/ConversionErrors.h"
-#include "mainwindow/ConvertCommand.h"
+#include "forms/layout/FormReader.h"
+#include "mainwindow/UnitWd.h"
 #include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace mainwindow {
 namespace {
-
-using testing::FakeConversionWindow;
 
 enum Direction { CToF, FToC };
 
@@ -31,19 +31,48 @@ std::string CaseName(Direction direction, const std::string& source, char separa
                 : "_with_" + quindrel::testnames::TextName({&separator, 1}) + "_separator");
 }
 
+// The converter window with its stored layout, its separator given, its text writes counted.
+struct Window {
+    explicit Window(char separator = '.')
+        : form(std::make_unique<TForm1>([separator] { return separator; })) {
+        forms::ReadStoredLayout(form.get());
+        for (controls::TEdit* box : {form->Edit1, form->Edit2}) {
+            QObject::connect(box, &controls::TEdit::textChanged, [this] { ++writes; });
+        }
+    }
+    std::string Text(controls::TEdit* box) const { return box->text().toStdString(); }
+    void SetText(controls::TEdit* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+        writes = 0;
+    }
+    void Convert() { form->BitBtn1Click(form->BitBtn1); }
+
+    std::unique_ptr<TForm1> form;
+    int writes = 0;
+};
+
+controls::TEdit* SourceBox(Window& window, Direction direction) {
+    return direction == CToF ? window.form->Edit1 : window.form->Edit2;
+}
+controls::TEdit* TargetBox(Window& window, Direction direction) {
+    return direction == CToF ? window.form->Edit2 : window.form->Edit1;
+}
+
 // A window with the source text in the direction's source box and "unchanged" in the other.
-FakeConversionWindow Prepared(Direction direction, const std::string& source) {
-    FakeConversionWindow window;
-    window.radioButton1Checked = direction == CToF;
-    (direction == CToF ? window.edit1 : window.edit2) = source;
-    (direction == CToF ? window.edit2 : window.edit1) = "unchanged";
+std::unique_ptr<Window> Prepared(Direction direction, const std::string& source,
+                                 char separator = '.') {
+    auto window = std::make_unique<Window>(separator);
+    (direction == CToF ? window->form->RadioButton1 : window->form->RadioButton2)->setChecked(true);
+    window->SetText(TargetBox(*window, direction), "unchanged");
+    window->SetText(SourceBox(*window, direction), source);
     return window;
 }
 
 // Runs the command with the source text in the direction's source box.
-FakeConversionWindow Convert(Direction direction, const std::string& source, char separator = '.') {
-    FakeConversionWindow window = Prepared(direction, source);
-    RunConversion(window, separator);
+std::unique_ptr<Window> Convert(Direction direction, const std::string& source,
+                                char separator = '.') {
+    std::unique_ptr<Window> window = Prepared(direction, source, separator);
+    window->Convert();
     return window;
 }
 
@@ -51,12 +80,10 @@ class ConvertCommandCases : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(ConvertCommandCases, WritesTheTargetBox) {
     const Conversion& param = GetParam();
-    const FakeConversionWindow window = Convert(param.direction, param.source, param.separator);
-    const std::string& source = param.direction == CToF ? window.edit1 : window.edit2;
-    const std::string& target = param.direction == CToF ? window.edit2 : window.edit1;
-    EXPECT_EQ(target, param.target) << param.source;
-    EXPECT_EQ(source, param.source);
-    EXPECT_EQ(window.writes, 1);
+    const auto window = Convert(param.direction, param.source, param.separator);
+    EXPECT_EQ(window->Text(TargetBox(*window, param.direction)), param.target) << param.source;
+    EXPECT_EQ(window->Text(SourceBox(*window, param.direction)), param.source);
+    EXPECT_EQ(window->writes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvertCommand, LeavesEverythingAloneForAnEmptySource) {
     for (Direction direction : {CToF, FToC}) {
-        const FakeConversionWindow window = Convert(direction, "");
-        EXPECT_EQ(window.writes, 0);
-        EXPECT_EQ(direction == CToF ? window.edit2 : window.edit1, "unchanged");
+        const auto window = Convert(direction, "");
+        EXPECT_EQ(window->writes, 0);
+        EXPECT_EQ(window->Text(TargetBox(*window, direction)), "unchanged");
     }
 }
 
@@ -120,9 +147,9 @@ class ConvertCommandFailures : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
     const Failure& param = GetParam();
-    testing::FakeConversionWindow window = Prepared(param.direction, param.source);
+    const auto window = Prepared(param.direction, param.source, param.separator);
     try {
-        RunConversion(window, param.separator);
+        window->Convert();
         FAIL() << "converted \"" << param.source << "\"";
     } catch (const conversion::EConvertError& error) {
         EXPECT_NE(param.message, kOverflow) << "EConvertError for an overflow";
@@ -131,8 +158,8 @@ TEST_P(ConvertCommandFailures, RaiseWithTheTargetUnchanged) {
         EXPECT_EQ(param.message, kOverflow);
         EXPECT_EQ(error.what(), param.message);
     }
-    EXPECT_EQ(param.direction == CToF ? window.edit2 : window.edit1, "unchanged");
-    EXPECT_EQ(window.writes, 0);
+    EXPECT_EQ(window->Text(TargetBox(*window, param.direction)), "unchanged");
+    EXPECT_EQ(window->writes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,30 +183,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Failures leave the target box as it was and write nothing.
 TEST(ConvertCommand, WritesNothingOnFailure) {
-    testing::FakeConversionWindow window;
-    window.edit1 = "1.2.3";
-    window.edit2 = "32";
-    EXPECT_THROW(RunConversion(window, '.'), conversion::EConvertError);
-    window.edit1 = "1E499";
-    EXPECT_THROW(RunConversion(window, '.'), conversion::EOverflow);
-    EXPECT_EQ(window.edit2, "32");
+    Window window;
+    window.SetText(window.form->Edit2, "32");
+    window.SetText(window.form->Edit1, "1.2.3");
+    EXPECT_THROW(window.Convert(), conversion::EConvertError);
+    window.SetText(window.form->Edit1, "1E499");
+    EXPECT_THROW(window.Convert(), conversion::EOverflow);
+    EXPECT_EQ(window.Text(window.form->Edit2), "32");
     EXPECT_EQ(window.writes, 0);
 }
 
 // Only RadioButton1 decides the direction.
 TEST(ConvertCommand, ReadsTheSourceOfTheCheckedDirection) {
-    testing::FakeConversionWindow window;
-    window.edit1 = "100";
-    window.edit2 = "212";
-    window.radioButton1Checked = false;
-    RunConversion(window, '.');
-    EXPECT_EQ(window.edit1, "100");
-    window.edit2 = "50";
-    RunConversion(window, '.');
-    EXPECT_EQ(window.edit1, "10");
-    window.radioButton1Checked = true;
-    RunConversion(window, '.');
-    EXPECT_EQ(window.edit2, "50");
+    Window window;
+    window.SetText(window.form->Edit1, "100");
+    window.SetText(window.form->Edit2, "212");
+    window.form->RadioButton2->setChecked(true);
+    window.Convert();
+    EXPECT_EQ(window.Text(window.form->Edit1), "100");
+    window.SetText(window.form->Edit2, "50");
+    window.Convert();
+    EXPECT_EQ(window.Text(window.form->Edit1), "10");
+    window.form->RadioButton1->setChecked(true);
+    window.Convert();
+    EXPECT_EQ(window.Text(window.form->Edit2), "50");
 }
 
 } // namespace
