@@ -54,7 +54,9 @@ void SingleLineEdit::Announce(const ChangeRecord& change) {
         TextChangedBy(*text);
         if (change.textEvent == TextTold::RemovalAndInsertion && !text->removed.isEmpty() &&
             !text->inserted.isEmpty()) {
-            TextReplaced(text->position, text->removed, QString());
+            // The removal leaves the caret where the text was removed, as the toolkit's line
+            // edit tells it; the insertion then moves it on.
+            TextReplaced(text->position, text->removed, QString(), text->position);
             TextReplaced(text->position, QString(), text->inserted);
         } else if (change.textEvent == TextTold::Replacement ||
                    change.textEvent == TextTold::RemovalAndInsertion) {
@@ -126,12 +128,12 @@ void SingleLineEdit::AnnounceCursor(qsizetype oldCursor) {
 }
 
 void SingleLineEdit::TextReplaced(qsizetype position, const QString& removed,
-                                  const QString& inserted) {
+                                  const QString& inserted, qsizetype caret) {
     if (!QAccessible::isActive()) {
         return;
     }
     const int at = static_cast<int>(position);
-    const int cursor = static_cast<int>(model_.Cursor());
+    const int cursor = static_cast<int>(caret >= 0 ? caret : model_.Cursor());
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent event(this, at, inserted);
         event.setCursorPosition(cursor);

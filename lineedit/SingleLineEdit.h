@@ -136,8 +136,10 @@ private:
     void TextChangedBy(const LineEditModel::Change& change);
     // Takes the composed text, its caret and formats from an input method's event.
     void ReadComposition(const QInputMethodEvent& event);
-    // Tells the visible run and assistive technology that removed became inserted.
-    void TextReplaced(qsizetype position, const QString& removed, const QString& inserted);
+    // Tells the visible run and assistive technology that removed became inserted, the caret
+    // then at caret (-1: where it is now).
+    void TextReplaced(qsizetype position, const QString& removed, const QString& inserted,
+                      qsizetype caret = -1);
     // Lays out what shows for the text, caret, composed text, width and font as they are now;
     // called after every change of any of them, so that painting and every query find the
     // layout up to date.

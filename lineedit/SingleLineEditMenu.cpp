@@ -106,6 +106,13 @@ QMenu* SingleLineEdit::createStandardContextMenu() {
 }
 
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // During a composition the input method keeps the box: a menu would take the focus from
+    // it, and an input method that then gives up its composition as it stands (fcitx5) would
+    // leave its raw letters in the box. The click is the input method's, as in the toolkit's
+    // line edit.
+    if (!preedit_.text.isEmpty()) {
+        return;
+    }
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -2,6 +2,7 @@
 
 #include "styling/ColorContrast.h"
 #include "styling/DesktopColors.h"
+#include "styling/RadioRingColors.h"
 #include "styling/SystemColorFollower.h"
 
 #include <QApplication>
@@ -39,6 +40,11 @@ QPalette SchemePalette(const forms::SystemColorScheme& scheme) {
     palette.setColor(QPalette::Disabled, QPalette::WindowText, scheme.grayText);
     palette.setColor(QPalette::Disabled, QPalette::Text, scheme.grayText);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, scheme.grayText);
+    // The direction buttons' rings are drawn thinner than a pixel: their colours are brought
+    // out until the painted ring stands out.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        return WithVisibleRadioRing(palette, *QApplication::style(), scheme.edgeContrast);
+    }
     return palette;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace styling {
 
@@ -38,37 +39,55 @@ QColor LegibleTextColor(const QColor& text, const QColor& background) {
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
-QColor NearestContrastingColor(const std::function<QColor(int)>& derive, int step, int first,
-                               int last, const QColor& background, double minimum) {
-    const QColor asDerived = derive(step);
-    if (ContrastRatio(asDerived, background) >= minimum) {
-        return asDerived;
+int NearestContrastingStep(const std::function<double(int)>& contrast, int step, int first,
+                           int last, double minimum) {
+    const double asDerived = contrast(step);
+    if (asDerived >= minimum) {
+        return step;
     }
-    QColor best = asDerived;
-    double bestContrast = ContrastRatio(asDerived, background);
+    int best = step;
+    double bestContrast = asDerived;
     for (int distance = 1; step - distance >= first || step + distance <= last; ++distance) {
-        QColor found;
+        int found = step;
         double foundContrast = 0;
         for (const int s : {step - distance, step + distance}) {
             if (s < first || s > last) {
                 continue;
             }
-            const QColor c = derive(s);
-            const double contrast = ContrastRatio(c, background);
-            if (contrast >= minimum && contrast > foundContrast) {
-                found = c;
-                foundContrast = contrast;
+            const double c = contrast(s);
+            if (c >= minimum && c > foundContrast) {
+                found = s;
+                foundContrast = c;
             }
-            if (contrast > bestContrast) {
-                best = c;
-                bestContrast = contrast;
+            if (c > bestContrast) {
+                best = s;
+                bestContrast = c;
             }
         }
-        if (found.isValid()) {
+        if (foundContrast > 0) {
             return found;
         }
     }
     return best;
+}
+
+QColor NearestContrastingColor(const std::function<QColor(int)>& derive, int step, int first,
+                               int last, const QColor& background, double minimum) {
+    return NearestContrastingColor(derive, step, first, last, {background}, minimum);
+}
+
+QColor NearestContrastingColor(const std::function<QColor(int)>& derive, int step, int first,
+                               int last, std::initializer_list<QColor> backgrounds,
+                               double minimum) {
+    const auto contrast = [&](int s) {
+        const QColor c = derive(s);
+        double least = std::numeric_limits<double>::infinity();
+        for (const QColor& background : backgrounds) {
+            least = std::min(least, ContrastRatio(c, background));
+        }
+        return least;
+    };
+    return derive(NearestContrastingStep(contrast, step, first, last, minimum));
 }
 
 QColor MixedWithWhiteOrBlack(const QColor& color, int percent) {

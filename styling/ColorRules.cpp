@@ -57,13 +57,24 @@ QColor Shade(const QColor& color, int n) {
 
 QColor LightenToContrast(const QColor& color, int percent, const QColor& background, double minimum,
                          int displayDepth) {
-    return NearestContrastingColor([&](int p) { return Lighten(color, p, displayDepth); },
-                                   std::clamp(percent, 0, 100), 0, 100, background, minimum);
+    return LightenToContrast(color, percent, {background}, minimum, displayDepth);
 }
 
 QColor ShadeToContrast(const QColor& color, int n, const QColor& background, double minimum) {
-    return NearestContrastingColor([&](int s) { return Shade(color, s); }, n, -255, 255, background,
-                                   minimum);
+    return ShadeToContrast(color, n, {background}, minimum);
+}
+
+QColor LightenToContrast(const QColor& color, int percent,
+                         std::initializer_list<QColor> backgrounds, double minimum,
+                         int displayDepth) {
+    return NearestContrastingColor([&](int p) { return Lighten(color, p, displayDepth); },
+                                   std::clamp(percent, 0, 100), 0, 100, backgrounds, minimum);
+}
+
+QColor ShadeToContrast(const QColor& color, int n, std::initializer_list<QColor> backgrounds,
+                       double minimum) {
+    return NearestContrastingColor([&](int s) { return Shade(color, s); }, n, -255, 255,
+                                   backgrounds, minimum);
 }
 
 QColor NearestDisplayColor(const QColor& color, int displayDepth) {

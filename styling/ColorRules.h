@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <initializer_list>
+
 // The two colour rules the flat look is built from. Red, green and blue are handled
 // separately; alpha is kept.
 namespace styling {
@@ -20,6 +22,13 @@ QColor Shade(const QColor& color, int n);
 QColor LightenToContrast(const QColor& color, int percent, const QColor& background, double minimum,
                          int displayDepth = 32);
 QColor ShadeToContrast(const QColor& color, int n, const QColor& background, double minimum);
+// The same for an edge drawn between two colours (the face around a control and its own):
+// standing out from each of them.
+QColor LightenToContrast(const QColor& color, int percent,
+                         std::initializer_list<QColor> backgrounds, double minimum,
+                         int displayDepth = 32);
+QColor ShadeToContrast(const QColor& color, int n, std::initializer_list<QColor> backgrounds,
+                       double minimum);
 
 // The nearest colour a display of the given depth shows: itself at 24 bits and more, the
 // nearest 5-6-5 or 5-5-5 colour at 16 and 15 bits, the nearest of the sixteen standard

@@ -54,8 +54,15 @@ SystemColorFollower* SystemColorFollower::Instance() {
 }
 
 void SystemColorFollower::Follow(const QPalette& desktop) {
+    // The palette set here, handed back as the application's, stands for the desktop's it
+    // was made from: its edge colours are already brought out, and would be brought out
+    // further.
+    if (!followed_ || !(desktop == applied_)) {
+        desktop_ = desktop;
+    }
+    followed_ = true;
     const forms::SystemColorScheme previous = forms::SystemColors();
-    const forms::SystemColorScheme scheme = SchemeFromDesktop(desktop);
+    const forms::SystemColorScheme scheme = SchemeFromDesktop(desktop_);
     forms::Application->SetColors(scheme);
     applying_ = true;
     QApplication::setPalette(SchemePalette(scheme));

@@ -30,8 +30,10 @@ private:
     void FollowLater();
     void FollowPending();
 
-    // The application's palette as last set here.
+    // The desktop's palette last followed, and the application's palette set for it.
+    QPalette desktop_;
     QPalette applied_;
+    bool followed_ = false;
     bool applying_ = false;
     bool pending_ = false;
     bool themeReadPending_ = false;

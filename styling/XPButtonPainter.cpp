@@ -35,11 +35,15 @@ template <class F> QImage Recolored(const QImage& glyph, F f) {
 } // namespace
 
 QColor XPButtonFaceColor(const XPButtonPaintState& look) {
+    const forms::SystemColorScheme& scheme = forms::SystemColors();
     if (look.hot || look.spaceHeld) {
-        return Lighten(forms::SystemColors().btnFace, 40, look.displayDepth);
+        // Lightened by 40 per cent, or as near to that as keeps the caption in the window
+        // text legible on it: on a dark scheme the face stays dark under its light caption.
+        return NearestContrastingColor(
+            [&](int p) { return Lighten(scheme.btnFace, p, look.displayDepth); }, 40, 0, 100,
+            scheme.windowText, kLegibleContrast);
     }
-    return LowColorDisplay(look) ? forms::SystemColors().btnFace
-                                 : Lighten(forms::SystemColors().btnFace, 16, look.displayDepth);
+    return LowColorDisplay(look) ? scheme.btnFace : Lighten(scheme.btnFace, 16, look.displayDepth);
 }
 
 QColor XPButtonEdgeColor(const XPButtonPaintState& look) {
@@ -63,17 +67,20 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     painter.fillRect(rect, forms::SystemColors().btnFace);
 
     // 2.-3. Rounded face outlined in the lightened edge colour. On a desktop's scheme the
-    // outline and the shading line stand out from the face around the button.
+    // outline and the shading line stand out from the face around the button and from the
+    // button's own face, between which they lie.
     const forms::SystemColorScheme& scheme = forms::SystemColors();
     const QColor edge = XPButtonEdgeColor(look);
+    const QColor face = XPButtonFaceColor(look);
     painter.setPen(QPen(
-        LightenToContrast(edge, 30, scheme.btnFace, scheme.edgeContrast, look.displayDepth), 1));
-    painter.setBrush(XPButtonFaceColor(look));
+        LightenToContrast(edge, 30, {scheme.btnFace, face}, scheme.edgeContrast, look.displayDepth),
+        1));
+    painter.setBrush(face);
     painter.drawRoundedRect(QRect(left, top, rect.width() - 1, rect.height() - 1), 2, 2);
     painter.setBrush(Qt::NoBrush);
 
     // 4. The shading line: right and bottom, or left and top while pressed.
-    painter.setPen(QPen(ShadeToContrast(edge, 50, scheme.btnFace, scheme.edgeContrast), 1));
+    painter.setPen(QPen(ShadeToContrast(edge, 50, {scheme.btnFace, face}, scheme.edgeContrast), 1));
     if (look.pressed) {
         painter.drawLine(left, top + 1, left, bottom - 1);
         painter.drawLine(left + 1, top, right - 1, top);
@@ -94,18 +101,25 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
         const int raise = look.hot && !look.focused ? 1 : 0;
         const QPoint at(startX - raise, top + (rect.height() - glyph.height()) / 2 + 1 - raise);
         if (look.hot) {
-            const QColor shadowBase =
-                LowColorDisplay(look)
-                    ? QColor(255, 255, 255)
-                    : Lighten(forms::SystemColors().highlight, 68, look.displayDepth);
-            const QColor shadow = Shade(shadowBase, 50);
+            // On a desktop's scheme the shadow and each pixel of the picture stand out from
+            // the face.
+            const QColor shadowBase = LowColorDisplay(look)
+                                          ? QColor(255, 255, 255)
+                                          : Lighten(scheme.highlight, 68, look.displayDepth);
+            const QColor shadow = ShadeToContrast(shadowBase, 50, face, scheme.edgeContrast);
             painter.drawImage(at + QPoint(2, 2), Recolored(glyph, [&](QColor) { return shadow; }));
-            painter.drawImage(at, glyph);
+            if (scheme.edgeContrast > 1.0) {
+                painter.drawImage(at, Recolored(glyph, [&](QColor c) {
+                                      return LightenToContrast(c, 0, face, scheme.edgeContrast,
+                                                               look.displayDepth);
+                                  }));
+            } else {
+                painter.drawImage(at, glyph);
+            }
         } else if (LowColorDisplay(look)) {
             painter.drawImage(at, glyph);
         } else {
             // Dimmed, each pixel still standing out from the face on a desktop's scheme.
-            const QColor face = XPButtonFaceColor(look);
             painter.drawImage(at, Recolored(glyph, [&](QColor c) {
                                   return LightenToContrast(c, look.dimLevel, face,
                                                            scheme.edgeContrast, look.displayDepth);
@@ -114,10 +128,9 @@ void PaintXPButton(QPainter& painter, const QRect& rect, const XPButtonPaintStat
     }
 
     // 6. The caption, transparent, with its mnemonic letter underlined; a window text that
-    // the face would swallow (a light one on the lightened face of a dark scheme) gives way
-    // to black or white.
+    // the face would swallow gives way to black or white.
     painter.setFont(font);
-    painter.setPen(LegibleTextColor(forms::SystemColors().windowText, XPButtonFaceColor(look)));
+    painter.setPen(LegibleTextColor(scheme.windowText, face));
     const QRect captionRect(startX + glyphWidth, top + (rect.height() - captionSize.height()) / 2,
                             captionSize.width(), captionSize.height());
     painter.drawText(captionRect,

@@ -144,23 +144,26 @@ void AccessibleEventRecorder::Handle(QAccessibleEvent* event) {
     }
     case QAccessible::TextInserted: {
         auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-        line = QStringLiteral("inserted %1 \"%2\"")
+        line = QStringLiteral("inserted %1 \"%2\" caret %3")
                    .arg(e->changePosition())
-                   .arg(Summary(e->textInserted()));
+                   .arg(Summary(e->textInserted()))
+                   .arg(e->cursorPosition());
         break;
     }
     case QAccessible::TextRemoved: {
         auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-        line = QStringLiteral("removed %1 \"%2\"")
+        line = QStringLiteral("removed %1 \"%2\" caret %3")
                    .arg(e->changePosition())
-                   .arg(Summary(e->textRemoved()));
+                   .arg(Summary(e->textRemoved()))
+                   .arg(e->cursorPosition());
         break;
     }
     case QAccessible::TextUpdated: {
         auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-        line = QStringLiteral("updated %1 \"%2\" -> \"%3\"")
+        line = QStringLiteral("updated %1 \"%2\" -> \"%3\" caret %4")
                    .arg(e->changePosition())
-                   .arg(Summary(e->textRemoved()), Summary(e->textInserted()));
+                   .arg(Summary(e->textRemoved()), Summary(e->textInserted()))
+                   .arg(e->cursorPosition());
         break;
     }
     case QAccessible::ValueChanged:

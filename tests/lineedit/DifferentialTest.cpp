@@ -11,6 +11,7 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -113,6 +114,21 @@ Step Drop(const char* what, QPoint at, const QString& text, bool onOther = false
                 }
             }
         }};
+}
+
+// The window system's request for a context menu at a point (on a right press, with the
+// mouse): whether a menu opens; one that opens is closed again.
+Step ContextMenuRequest(const char* what, QPoint at) {
+    return {QString::fromUtf8(what), [=](Scene& s) {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                        s.box.Widget()->mapToGlobal(at));
+                QCoreApplication::sendEvent(s.box.Widget(), &event);
+                QWidget* popup = QApplication::activePopupWidget();
+                s.observed->append(QStringLiteral("a menu opens: %1").arg(popup != nullptr));
+                if (popup != nullptr) {
+                    popup->close();
+                }
+            }};
 }
 
 // The entries of the context menu as they read without shortcuts, with their enabled state
@@ -398,6 +414,14 @@ const Script scripts[] = {
      {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
       Press("a shift+press before the composition", nearStart, Qt::LeftButton, shift),
       Release("released", nearStart), Typing(QStringLiteral("7"))}},
+    {"a right click during a composition opens no menu and keeps it",
+     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+      Press("a right press before the composition", nearStart, Qt::RightButton),
+      ContextMenuRequest("the menu asked for there", nearStart),
+      Release("released", nearStart, Qt::RightButton),
+      Press("a right press on the composition", further, Qt::RightButton),
+      ContextMenuRequest("the menu asked for there", further),
+      Release("released", further, Qt::RightButton), Commit(QString())}},
     {"a middle press released outside the box pastes at the press",
      {SetClipboard(QStringLiteral("42"), QClipboard::Selection),
       Press("a middle press", middle, Qt::MiddleButton),

@@ -7,6 +7,9 @@
 //   where toolkit|ours   "X Y W H", the box's place on the screen
 //   state toolkit|ours   "exposed|focus|text|preedit|selected": exposed and focus are 0 or 1,
 //                        preedit is the composition the input method shows in the box
+//   caret toolkit|ours   the caret's position in the box's text
+//   menu toolkit|ours    1 while a context menu (a popup) is open, else 0
+// The boxes' text at the start is the program's argument, "11 222" without one.
 // End of input ends the program with status 0. An unknown command answers "error ..." and
 // the program goes on. Every key, mouse button, focus and input-method event a box gets is
 // written to standard error, for the script's report of a failed case.
@@ -121,6 +124,13 @@ QString Answer(const QString& command, QWidget& window, QLineEdit& toolkit,
             .arg(box->width())
             .arg(box->height());
     }
+    if (words[0] == u"caret") {
+        return QString::number(box == &toolkit ? toolkit.cursorPosition() : ours.cursorPosition());
+    }
+    if (words[0] == u"menu") {
+        return QApplication::activePopupWidget() != nullptr ? QStringLiteral("1")
+                                                            : QStringLiteral("0");
+    }
     if (words[0] == u"state") {
         const bool exposed = window.windowHandle() != nullptr && window.windowHandle()->isExposed();
         const QString text = box == &toolkit ? toolkit.text() : ours.text();
@@ -149,8 +159,9 @@ int main(int argc, char** argv) {
         box->setFixedWidth(300);
         layout->addWidget(box);
     }
-    toolkit->setText(QStringLiteral("11 222"));
-    ours->setText(QStringLiteral("11 222"));
+    const QString startText = QApplication::arguments().value(1, QStringLiteral("11 222"));
+    toolkit->setText(startText);
+    ours->setText(startText);
     CompositionWatch watch;
     watch.Watch(toolkit, ours);
     QGuiApplication::clipboard()->setText(QStringLiteral("77"), QClipboard::Selection);

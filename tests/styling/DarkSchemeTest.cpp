@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -64,24 +66,35 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 // Of the colours derive(s) for s in first..last, the one nearest to step that stands out from
-// the background by 3 : 1 (derive(step) itself when it does).
+// each of the backgrounds by minimum (derive(step) itself when it does).
 template <class F>
-QColor NearestVisible(F derive, int step, int first, int last, const QColor& background) {
+QColor NearestStandingOut(F derive, int step, int first, int last,
+                          std::initializer_list<QColor> backgrounds, double minimum) {
+    const auto least = [&](const QColor& c) {
+        double l = 21.0;
+        for (const QColor& b : backgrounds) {
+            l = std::min(l, Contrast(c, b));
+        }
+        return l;
+    };
     for (int d = 0; d <= last - first; ++d) {
         std::vector<QColor> found;
         for (const int s : {step - d, step + d}) {
-            if (s >= first && s <= last && Contrast(derive(s), background) >= 3.0) {
+            if (s >= first && s <= last && least(derive(s)) >= minimum) {
                 found.push_back(derive(s));
             }
         }
         if (!found.empty()) {
-            return *std::max_element(found.begin(), found.end(),
-                                     [&](const QColor& a, const QColor& b) {
-                                         return Contrast(a, background) < Contrast(b, background);
-                                     });
+            return *std::max_element(
+                found.begin(), found.end(),
+                [&](const QColor& a, const QColor& b) { return least(a) < least(b); });
         }
     }
     return derive(step);
+}
+template <class F>
+QColor NearestVisible(F derive, int step, int first, int last, const QColor& background) {
+    return NearestStandingOut(derive, step, first, last, {background}, 3.0);
 }
 // A system colour drawn as an edge over the background: mixed with white (p > 0) or black
 // (p < 0) by the fewest per cent that make it stand out by 3 : 1.
@@ -211,28 +224,27 @@ TEST_P(DarkDesktopButton, FaceOutlineAndShadingFollowTheRules) {
     const QColor face = Role(QPalette::Button);
     const QColor edge = c.highlightedEdge ? LightenByRule(Role(QPalette::Highlight), 60)
                                           : VisibleEdge(Role(QPalette::Dark), face);
-    const QColor buttonFace = LightenByRule(face, c.faceLightening);
+    // Hot, the face is lightened as near to the rule's per cent as keeps the window text
+    // legible on it: it stays dark.
+    const QColor text = Role(QPalette::WindowText);
+    const QColor buttonFace = NearestStandingOut([&](int p) { return LightenByRule(face, p); },
+                                                 c.faceLightening, 0, 100, {text}, 4.5);
     EXPECT_EQ(Rgb(image, 3, h / 2), Rgb(buttonFace)) << "face";
+    EXPECT_LT(Luminance(buttonFace), Luminance(QColor(128, 128, 128))) << "a dark face";
     EXPECT_EQ(Rgb(image, 0, 0), Rgb(face)) << "rounded-off corner";
-    const QRgb outline =
-        Rgb(NearestVisible([&](int p) { return LightenByRule(edge, p); }, 30, 0, 100, face));
-    const QRgb shading =
-        Rgb(NearestVisible([&](int n) { return ShadeByRule(edge, n); }, 50, -255, 255, face));
+    // Outline and shading lie between the face around the button and the button's own face.
+    const QRgb outline = Rgb(NearestStandingOut([&](int p) { return LightenByRule(edge, p); }, 30,
+                                                0, 100, {face, buttonFace}, 3.0));
+    const QRgb shading = Rgb(NearestStandingOut([&](int n) { return ShadeByRule(edge, n); }, 50,
+                                                -255, 255, {face, buttonFace}, 3.0));
     EXPECT_EQ(Rgb(image, 0, h / 2), c.pressed ? shading : outline) << "left";
     EXPECT_EQ(Rgb(image, wd / 2, 0), c.pressed ? shading : outline) << "top";
     EXPECT_EQ(Rgb(image, wd - 1, h / 2), c.pressed ? outline : shading) << "right";
     EXPECT_EQ(Rgb(image, wd / 2, h - 1), c.pressed ? outline : shading) << "bottom";
 
-    // The caption in the window text where it stands out from the face, else in whichever
-    // of black and white does.
-    QColor caption = Role(QPalette::WindowText);
-    if (Contrast(caption, buttonFace) < 4.5) {
-        caption = Contrast(Qt::black, buttonFace) >= Contrast(Qt::white, buttonFace)
-                      ? QColor(Qt::black)
-                      : QColor(Qt::white);
-    }
-    EXPECT_GE(Contrast(caption, buttonFace), 4.5);
-    EXPECT_GE(LongestRun(image, Rgb(caption)), 4) << "the caption's underline";
+    // The caption in the window text, in every state.
+    EXPECT_GE(Contrast(text, buttonFace), 4.5);
+    EXPECT_GE(LongestRun(image, Rgb(text)), 4) << "the caption's underline";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,17 +320,6 @@ TEST_F(DarkDesktop, TheWindowFollowsTheDesktopBackToTheClassicSchemeAndAgain) {
     EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), Role(QPalette::WindowText));
 }
 
-// The best contrast with a colour of any pixel in a rectangle of an image.
-double BestContrast(const QImage& image, const QRect& rect, const QColor& against) {
-    double best = 1.0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            best = std::max(best, Contrast(image.pixelColor(x, y), against));
-        }
-    }
-    return best;
-}
-
 // One state of a control and what brings it about.
 struct EdgeCase {
     const char* name;
@@ -364,8 +365,9 @@ TEST_P(DarkDesktopEdges, ValueBoxFrameAndInnerLineStandOut) {
     }
 }
 
-// The convert button: outline and shading line stand out from the face around it, the
-// dimmed picture (its crimson pixels, at rest) from the button's own face.
+// The convert button: outline and shading line stand out from the face around it and from
+// its own face, every pixel of the picture (dimmed at rest, in full colour over its shadow
+// while hot) from the button's own face.
 TEST_P(DarkDesktopEdges, ConvertButtonOutlineShadingAndPictureStandOut) {
     TestWindow w;
     w.ShowActive();
@@ -376,29 +378,29 @@ TEST_P(DarkDesktopEdges, ConvertButtonOutlineShadingAndPictureStandOut) {
     const int b = image.height() - 1;
     const QColor face = Role(QPalette::Button);
     ASSERT_EQ(Rgb(image, 0, 0), Rgb(face)) << "rounded-off corner";
+    const QColor buttonFace = image.pixelColor(2, b / 2);
     for (const QPoint at :
          {QPoint(0, b / 2), QPoint(r / 2, 0), QPoint(r, b / 2), QPoint(r / 2, b)}) {
         EXPECT_GE(Contrast(image.pixelColor(at), face), 3.0)
             << "edge at " << at.x() << "," << at.y() << " " << Rgb(image.pixelColor(at));
+        EXPECT_GE(Contrast(image.pixelColor(at), buttonFace), 3.0)
+            << "edge at " << at.x() << "," << at.y() << " against the button's face "
+            << Rgb(image.pixelColor(at));
     }
-    // The picture is dimmed while the button is not hot; hot, it is drawn as it is.
-    const auto* look = w.button->findChild<styling::XPButtonLook*>();
-    ASSERT_NE(look, nullptr);
-    if (look->State().Hot()) {
-        return;
-    }
-    const QColor buttonFace = image.pixelColor(3, b / 2);
+    // The picture (with its shadow) lies left of the caption: every pixel there that is not
+    // the button's face.
     int picturePixels = 0;
-    for (int y = 1; y < b; ++y) {
-        for (int x = 1; x < r; ++x) {
+    for (int y = 2; y < b - 1; ++y) {
+        for (int x = 2; x <= 22; ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() > c.green() + 30) {
+            if (Rgb(c) != Rgb(buttonFace)) {
                 ++picturePixels;
-                EXPECT_GE(Contrast(c, buttonFace), 3.0) << "picture pixel " << Rgb(c);
+                EXPECT_GE(Contrast(c, buttonFace), 3.0)
+                    << "picture pixel at " << x << "," << y << " " << Rgb(c);
             }
         }
     }
-    EXPECT_GE(picturePixels, 40) << "the crimson of the picture";
+    EXPECT_GE(picturePixels, 60) << "the picture";
 }
 
 // The direction buttons, checked and not: the circle's ring stands out from the face on all
@@ -423,15 +425,32 @@ TEST_P(DarkDesktopEdges, DirectionCircleRingAndInsideStandOut) {
         const QColor inside = Role(radio->isDown() ? QPalette::Button : QPalette::Base);
         ASSERT_LT(Contrast(image.pixelColor(circle.center() + QPoint(4, 1)), inside), 1.1)
             << which << " inside";
-        const QRect sides[] = {{circle.left(), circle.top(), circle.width(), 3},
-                               {circle.left(), circle.bottom() - 2, circle.width(), 3},
-                               {circle.left(), circle.top(), 3, circle.height()},
-                               {circle.right() - 2, circle.top(), 3, circle.height()}};
-        for (const QRect& side : sides) {
-            EXPECT_GE(BestContrast(image, side, face), 3.0)
-                << which << " ring against the face at " << side.x() << "," << side.y();
-            EXPECT_GE(BestContrast(image, side, inside), 3.0)
-                << which << " ring against the inside at " << side.x() << "," << side.y();
+        // The ring is smoothed: in each eighth of the circle its best pixel stands out from
+        // the face and from the inside. Its pixels are those of neither, the dot's left out.
+        const QPointF centre = QRectF(circle).center() - QPointF(0.5, 0.5);
+        double againstFace[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        double againstInside[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        const QRect around = circle.adjusted(-1, -1, 1, 1) & image.rect();
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const double dx = x - centre.x();
+                const double dy = y - centre.y();
+                if (Rgb(c) == Rgb(face) || Rgb(c) == Rgb(inside) || std::hypot(dx, dy) < 3.9) {
+                    continue;
+                }
+                const int eighth =
+                    std::min(7, static_cast<int>((std::atan2(dy, dx) + std::numbers::pi) /
+                                                 (std::numbers::pi / 4)));
+                againstFace[eighth] = std::max(againstFace[eighth], Contrast(c, face));
+                againstInside[eighth] = std::max(againstInside[eighth], Contrast(c, inside));
+            }
+        }
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            EXPECT_GE(againstFace[eighth], 3.0)
+                << which << " ring against the face in eighth " << eighth;
+            EXPECT_GE(againstInside[eighth], 3.0)
+                << which << " ring against the inside in eighth " << eighth;
         }
         if (radio->isChecked()) {
             EXPECT_GE(Contrast(image.pixelColor(circle.center() + QPoint(1, 1)), inside), 3.0)

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# fcitx5, the input method most Chinese users have, and the mouse, side by side: on an X server
+# of its own with openbox, a private session bus and a headless fcitx5 with its pinyin engine
+# (fcitx5-chinese-addons, through fcitx5-frontend-qt6), `nihao` is typed at the end of "12" in
+# the toolkit's QLineEdit, where fcitx5 shows it as the composition "ni hao"; then the mouse
+# acts in the box (a right click away from the composition and on it, a click, a middle click,
+# a Shift+click) and Esc is pressed. Each case then runs the same way in our SingleLineEdit,
+# which must end with the toolkit box's text, caret and selection, and never with the
+# composition's raw letters; after a double click or a drag, ours must keep no raw letters. After a right click and Esc the toolkit's box
+# holds "12", the caret at 2: a right click during a composition opens no menu and keeps it.
+# Every program starts with a new input context, activated with fcitx5-remote once its box has
+# the focus. The X server repeats no key.
+#
+# Usage: fcitx5_mouse_test.sh PROGRAM WORKDIR
+#   PROGRAM  the two-box program (InputMethodBoxes.cpp)
+#   WORKDIR  each run works in a new folder in it (run-XXXXXX), kept when the run fails and
+#            removed when it passes
+# Exit status: 0 every case as the toolkit's; 1 a case differs from the toolkit's, or leaves
+# raw letters; 2 the session, fcitx5 or the program did not start or answer.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+trap '' PIPE
+program=$1
+mkdir -p "$2" || exit 2
+WORKDIR=$(mktemp -d "$2/run-XXXXXX") || exit 2
+source "$(dirname "$0")/../../tools/x11-session.sh"
+X11_SESSION_AUTOREPEAT=no x11_session_start "$WORKDIR" || exit 2
+passed=no
+end_run() {
+    x11_session_stop
+    if [[ $passed == yes ]]; then
+        rm -rf "$WORKDIR"
+    else
+        echo "fcitx5_mouse_test: the run's files are kept in $WORKDIR" >&2
+    fi
+}
+trap end_run EXIT
+
+CASE=none BOX=none STEP="starting the session"
+app_log=/dev/null
+report() {
+    {
+        echo "--- case $CASE, $BOX box, at: $STEP"
+        echo "fcitx5-remote: $(timeout 10 fcitx5-remote 2>&1) $(timeout 10 fcitx5-remote -n 2>&1)"
+        echo "--- events the boxes got ($app_log):"
+        tail -n 60 "$app_log" 2>/dev/null
+        echo "--- fcitx5.log:"
+        tail -n 20 "$WORKDIR/fcitx5.log" 2>/dev/null
+        echo "--- end of the report"
+    } >&2
+}
+fail() { # STATUS MESSAGE
+    echo "fcitx5_mouse_test: $2" >&2
+    report
+    exit "$1"
+}
+
+# fcitx5 keeps its settings in the test's own folders: one group with the US keyboard and
+# pinyin.
+export HOME=$WORKDIR/home XDG_CONFIG_HOME=$WORKDIR/config XDG_CACHE_HOME=$WORKDIR/cache
+export XDG_DATA_HOME=$WORKDIR/data
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/fcitx5" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+
+dbus-daemon --session --nofork --print-address=3 3>"$WORKDIR/bus-address" \
+    >"$WORKDIR/dbus.log" 2>&1 &
+x11_session_track $!
+wait_until 30 grep -q 'guid=' "$WORKDIR/bus-address" ||
+    fail 2 "the session bus did not start (see $WORKDIR/dbus.log)"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORKDIR/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+# Only what pinyin and the toolkit's frontend need: no panel, no candidate window.
+fcitx5 --disable=all --enable=dbus,dbusfrontend,xcb,keyboard,pinyin,pinyinhelper,punctuation,spell \
+    >"$WORKDIR/fcitx5.log" 2>&1 &
+x11_session_track $!
+fcitx5_answers() { fcitx5-remote >/dev/null 2>&1; }
+wait_until 60 fcitx5_answers || fail 2 "fcitx5 did not start (see $WORKDIR/fcitx5.log)"
+# Activates the input method (pinyin) of the input context fcitx5 has in focus, and succeeds
+# when it is active (2). The toolkit's frontend makes a box's input context and focuses it
+# over the bus, after the box has the focus: until then there is none to activate.
+fcitx5_activated() {
+    fcitx5-remote -o >/dev/null 2>&1
+    [[ $(fcitx5-remote 2>/dev/null) == 2 ]]
+}
+
+export QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx
+typed=nihao
+start_text=12
+
+start_program() { # LOG
+    app_log=$1
+    coproc APP { exec "$program" "$start_text" 2>>"$1"; }
+    app_pid=$APP_PID
+    x11_session_track "$app_pid"
+}
+ask() { # COMMAND -> ANSWER
+    echo "$1" >&"${APP[1]}" || fail 2 "the program has gone (asked: $1)"
+    IFS= read -r -t 60 ANSWER <&"${APP[0]}" || fail 2 "the program did not answer: $1"
+    [[ $ANSWER != error* ]] || fail 2 "the program refused $1: $ANSWER"
+}
+end_program() {
+    local in=${APP[1]}
+    exec {in}>&-
+    wait_until 60 x11_session_gone "$app_pid" || fail 2 "the program did not end at the end of its input"
+    wait "$app_pid"
+    local status=$?
+    x11_session_untrack "$app_pid"
+    ((status == 0)) || fail 2 "the program ended with status $status"
+}
+read_state() { # BOX
+    ask "state $1"
+    IFS='|' read -r EXPOSED FOCUS TEXT PREEDIT SELECTED <<<"$ANSWER"
+}
+exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
+focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
+composing() { read_state "$1" && [[ -n $PREEDIT && $PREEDIT != *[!a-z\ ]* ]]; }
+settled() { read_state "$1" && [[ -z $PREEDIT ]] && ask "menu $1" && [[ $ANSWER == 0 ]]; }
+# TEXT|CARET|SELECTED of BOX, once it no longer composes and no menu is open.
+final_state() { # BOX
+    wait_until 30 settled "$1" || return 1
+    ask "caret $1"
+    FINAL="$TEXT|$ANSWER|$SELECTED"
+}
+
+act() { # CASE X Y W H
+    local left=$(($2 + 4)) word=$(($2 + 6)) middle=$(($3 + $5 / 2)) far=$(($2 + 30))
+    local on=$(($2 + 25))
+    case $1 in
+    right-click) xdotool mousemove "$left" "$middle" click 3 ;;
+    right-click-on-composition) xdotool mousemove "$on" "$middle" click 3 ;;
+    click) xdotool mousemove "$left" "$middle" click 1 ;;
+    double-click) xdotool mousemove "$word" "$middle" click --repeat 2 1 ;;
+    drag) xdotool mousemove "$left" "$middle" mousedown 1 mousemove "$far" "$middle" mouseup 1 ;;
+    middle-click) xdotool mousemove "$left" "$middle" click 2 ;;
+    shift-click) xdotool mousemove "$left" "$middle" keydown shift click 1 keyup shift ;;
+    esac
+}
+
+# Composes in BOX, the mouse acts, Esc; sets FINAL and ends the program.
+run_case() { # CASE BOX
+    CASE=$1 BOX=$2 STEP="starting the program"
+    start_program "$WORKDIR/$1-$2.log"
+    wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
+    ask "where $2"
+    local x y w h
+    read -r x y w h <<<"$ANSWER"
+    STEP="clicking at the end of the box"
+    xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
+    wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    STEP="activating pinyin"
+    wait_until 60 fcitx5_activated || fail 2 "$1: fcitx5 did not activate pinyin (is fcitx5-chinese-addons installed?)"
+    STEP="typing $typed"
+    xdotool type "$typed"
+    wait_until 60 composing "$2" ||
+        fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT')"
+    STEP="the mouse's $1, then Esc"
+    act "$1" "$x" "$y" "$w" "$h"
+    xdotool key Escape
+    STEP="waiting for the box to settle"
+    final_state "$2" || { FINAL="composing '$PREEDIT' or a menu open: text '$TEXT'"; }
+    end_program
+}
+
+failures=0
+differ() { # MESSAGE
+    echo "FAIL $CASE: $1" >&2
+    report
+    failures=$((failures + 1))
+}
+# A double click and a drag end in the toolkit's box as the input method's replies and the
+# mouse's events happen to meet (under load its text is selected, or it is left empty at Esc):
+# there ours is only held to leave no raw letters.
+for case in right-click right-click-on-composition click double-click drag middle-click shift-click; do
+    if [[ $case == double-click || $case == drag ]]; then
+        run_case "$case" ours
+        if [[ ${FINAL%%|*} == *[a-z\ ]* ]]; then
+            differ "ours kept raw letters: '$FINAL' (text|caret|selected)"
+        else
+            echo "ok   $case: '$FINAL' (text|caret|selected), no raw letters"
+        fi
+        continue
+    fi
+    run_case "$case" toolkit
+    expected=$FINAL
+    if [[ $case == right-click* && $expected != "12|2|" ]]; then
+        differ "the toolkit's box ended as '$expected', not '12|2|' (text|caret|selected)"
+        continue
+    fi
+    run_case "$case" ours
+    # Shift pressed and released with no key between is fcitx5's switch to Latin letters,
+    # which commits the letters typed: the key's doing, the same in both boxes.
+    if [[ $case != shift-click && ${FINAL%%|*} == *[a-z\ ]* ]]; then
+        differ "ours kept raw letters: '$FINAL', the toolkit's '$expected' (text|caret|selected)"
+    elif [[ $FINAL != "$expected" ]]; then
+        differ "ours '$FINAL', the toolkit's '$expected' (text|caret|selected)"
+    else
+        echo "ok   $case: '$FINAL' (text|caret|selected), as the toolkit's"
+    fi
+done
+CASE=none BOX=none STEP="the end"
+if ((failures > 0)); then
+    echo "fcitx5_mouse_test: $failures of the mouse cases differ from the toolkit's box" >&2
+    exit 1
+fi
+passed=yes
+echo "every mouse case with fcitx5 ends as the toolkit's box"
