@@ -1,7 +1,6 @@
 #include "TerminationSignals.h"
 
 #include "ExitStatus.h"
-#include "ProcessHandlers.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -16,7 +15,14 @@ namespace platform {
 
 namespace {
 
-using process_handlers::termination;
+// The socket the handler writes a request to once the message loop reads it, and whether it
+// does.
+struct Termination {
+    int socket[2] = {-1, -1};
+    volatile std::sig_atomic_t requested = 0;
+    volatile std::sig_atomic_t loopReads = 0;
+};
+Termination termination;
 
 // Only async-signal-safe work here, and errno as it was: the signal may come in the middle of
 // any call whose errno the interrupted code is about to read. Until the loop reads the socket
