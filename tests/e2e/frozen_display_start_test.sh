@@ -13,7 +13,8 @@ source "$(dirname "$0")/x11-session.sh"
 ulimit -c unlimited
 start_freezable_x11_session || exit 1
 
-# The program's sockets: the two ends of its termination signal socket, then its connection.
+# The program's sockets: its connection to the display is its first (there is no session bus to
+# ask).
 sockets() {
     local descriptor count=0
     for descriptor in /proc/"$pid"/fd/*; do
@@ -21,7 +22,7 @@ sockets() {
     done
     echo "$count"
 }
-connected() { (($(sockets) >= 3)); }
+connected() { (($(sockets) >= 1)); }
 ended() { x11_session_gone "$pid"; }
 
 for signal in TERM INT HUP; do

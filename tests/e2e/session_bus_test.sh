@@ -118,7 +118,7 @@ for entry in "${cases[@]}"; do
 done
 
 # A termination signal while the start waits for the silent bus (the program has its first
-# sockets: its termination signal socket and its question to the bus) or the window is built.
+# socket: its question to the bus) or the window is built.
 sockets() {
     local descriptor count=0
     for descriptor in /proc/"$pid"/fd/*; do
@@ -126,7 +126,7 @@ sockets() {
     done
     echo "$count"
 }
-asks_the_bus() { (($(sockets) >= 3)); }
+asks_the_bus() { (($(sockets) >= 1)); }
 ended() { x11_session_gone "$pid"; }
 name_accessibility_bus ""
 for desktop in XDG_CURRENT_DESKTOP=GNOME "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5" \
