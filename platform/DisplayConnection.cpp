@@ -1,5 +1,7 @@
 #include "DisplayConnection.h"
 
+#include "OneLine.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,10 +45,11 @@ bool IsWaylandPlatform(const QByteArray& platform) {
 QByteArray DisplayNamed(bool wayland) {
     if (wayland) {
         const QByteArray name = Environment("WAYLAND_DISPLAY");
-        return "Wayland display \"" + (name.isEmpty() ? QByteArray("wayland-0") : name) +
-               "\" (WAYLAND_DISPLAY)";
+        return "Wayland display " +
+               QuotedForOneLine(name.isEmpty() ? QByteArray("wayland-0") : name) +
+               " (WAYLAND_DISPLAY)";
     }
-    return "X display \"" + Environment("DISPLAY") + "\" (DISPLAY)";
+    return "X display " + QuotedForOneLine(Environment("DISPLAY")) + " (DISPLAY)";
 }
 
 // The display watch, read by its handlers (the toolkit's message handler, the X library's I/O
@@ -98,8 +101,8 @@ QByteArray NoUsableDisplayLine() {
     const QByteArray platform = RequestedPlatform();
     QByteArray line = "cannot open its window: ";
     if (!platform.isEmpty() && platform != "xcb" && !IsWaylandPlatform(platform)) {
-        line += "the display platform \"" + platform +
-                "\" (QT_QPA_PLATFORM) is not available or did not start; unset QT_QPA_PLATFORM "
+        line += "the display platform " + QuotedForOneLine(platform) +
+                " (QT_QPA_PLATFORM) is not available or did not start; unset QT_QPA_PLATFORM "
                 "or set it to xcb or wayland";
     } else if (platform.isEmpty() && Environment("DISPLAY").isEmpty() &&
                Environment("WAYLAND_DISPLAY").isEmpty()) {

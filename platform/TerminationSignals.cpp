@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <pthread.h>
@@ -25,6 +27,8 @@ std::mutex watchedLoopMutex;
 QCoreApplication* watchedLoop = nullptr;
 std::atomic<bool> watcherRuns{false};
 std::atomic<bool> terminationRequested{false};
+// Set once the window shows (or the start has ended otherwise): the start's bound is over.
+std::atomic<bool> startOver{false};
 // The signal mask the program inherited, for the children it forks.
 sigset_t inheritedSignalMask;
 
@@ -56,11 +60,49 @@ bool AskTheLoopToEnd() {
     return true;
 }
 
+// The start's line when no window showed within its bound. Written with write(2) from a buffer
+// of its own: the main thread may hold the standard error stream's lock, waiting on a reader.
+[[noreturn]] void StartTooLong() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    char line[512];
+    int length = std::snprintf(
+        line, sizeof line,
+        "quindrel: cannot open its window: no window within %d s of the start; the display "
+        "server (%s), the session bus or the accessibility bus did not answer the toolkit\n",
+        kStartBoundSeconds,
+        display != nullptr && display[0] != '\0' ? "DISPLAY"
+        : wayland != nullptr                     ? "WAYLAND_DISPLAY"
+                                                 : "none set");
+    length = std::min(length, static_cast<int>(sizeof line) - 1);
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line, length);
+    ::_exit(ExitCode(ExitStatus::kCannotStart));
+}
+
 void* Watch(void*) {
     const sigset_t set = TerminationSet();
+    timespec startDeadline;
+    ::clock_gettime(CLOCK_MONOTONIC, &startDeadline);
+    startDeadline.tv_sec += kStartBoundSeconds;
     for (;;) {
         int signal = 0;
-        if (::sigwait(&set, &signal) != 0) {
+        if (!startOver.load()) {
+            timespec now;
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            timespec left = {startDeadline.tv_sec - now.tv_sec,
+                             startDeadline.tv_nsec - now.tv_nsec};
+            if (left.tv_nsec < 0) {
+                left.tv_nsec += 1000000000L;
+                left.tv_sec -= 1;
+            }
+            if (left.tv_sec < 0) {
+                StartTooLong();
+            }
+            signal = ::sigtimedwait(&set, nullptr, &left);
+            if (signal < 0) {
+                continue; // the bound, or an interruption: looked at again above
+            }
+        } else if (::sigwait(&set, &signal) != 0) {
             continue;
         }
         terminationRequested.store(true);
@@ -136,11 +178,13 @@ void QuitOnTerminationSignals() {
         const std::lock_guard lock(watchedLoopMutex);
         watchedLoop = application;
     }
+    startOver.store(true);
     // An application object that goes without EndOnTerminationSignals is not asked again.
     QObject::connect(application, &QObject::destroyed, [] { EndOnTerminationSignals(); });
 }
 
 void EndOnTerminationSignals() {
+    startOver.store(true);
     const std::lock_guard lock(watchedLoopMutex);
     watchedLoop = nullptr;
 }

@@ -13,7 +13,9 @@ namespace platform {
 // aside too (a write to a display or bus that went away is then an error its writer reports,
 // not the end of the process). A child the program forks gets the signal mask the program
 // inherited back. Until the message loop runs (QuitOnTerminationSignals), a signal ends the
-// process at once with status 0, from the watcher, whatever the start waits for. When the
+// process at once with status 0, from the watcher, whatever the start waits for, and a start
+// that has not shown the window within kStartBoundSeconds is ended by the watcher with one line
+// and status 1. When the
 // watcher cannot be started, says so in one line on standard error and returns false: the
 // program does not start then.
 bool CatchTerminationSignals();
@@ -31,6 +33,11 @@ void EndOnTerminationSignals();
 
 // Whether one of the three signals has come.
 bool TerminationRequested();
+
+// How long the start may take, from main's first line to the window shown
+// (QuitOnTerminationSignals), before the watcher ends it with one line and status 1: three times
+// and more what the start takes under valgrind's memcheck on two busy cores.
+inline constexpr int kStartBoundSeconds = 60;
 
 // How long the program may take to end after a termination request reached its loop.
 inline constexpr int kTerminationGraceMs = 1000;
