@@ -1,5 +1,6 @@
 #include "DisplayConnection.h"
 
+#include "DisplayAnswer.h"
 #include "OneLine.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -162,9 +164,21 @@ void PassOnHeldMessages() {
     held.clear();
 }
 
+// How long the X server has, once the connection is lost, to take a new one: then it runs on,
+// and it closed the program's connection (as xkill asks it to).
+constexpr std::chrono::milliseconds kRunsOnBound{1000};
+
 QByteArray DisplayLostLine(bool wayland) {
+    // The cause as observed: an X server that takes a new connection runs on.
+    bool runsOn = false;
+    if (!wayland) {
+        const X11Verdict verdict =
+            X11DisplayQuestion(Environment("DISPLAY"), false, kRunsOnBound).Answer().verdict;
+        runsOn = verdict == X11Verdict::kAnswers || verdict == X11Verdict::kNoSuchScreen;
+    }
     return "lost the connection to the " + DisplayNamed(wayland) +
-           "; its display server has ended, so the window is gone";
+           (runsOn ? "; the display server closed the connection, so the window is gone"
+                   : "; its display server has ended, so the window is gone");
 }
 
 [[noreturn]] void DisplayLost() {

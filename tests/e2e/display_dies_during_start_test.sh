@@ -26,8 +26,13 @@ WORKDIR=$top
 source "$here/x11-session.sh"
 ulimit -c unlimited
 
+# The cause as the program observed it: the server ended, or it closed the connection and runs on.
 lost_line() {
-    echo "quindrel: lost the connection to the X display \"$display\" (DISPLAY); its display server has ended, so the window is gone"
+    if [[ $way == "server killed" ]]; then
+        echo "quindrel: lost the connection to the X display \"$display\" (DISPLAY); its display server has ended, so the window is gone"
+    else
+        echo "quindrel: lost the connection to the X display \"$display\" (DISPLAY); the display server closed the connection, so the window is gone"
+    fi
 }
 # The display name forms, for each way.
 server_killed_names=(":%s" "unix/:%s" "localhost:%s")
