@@ -97,6 +97,11 @@ void PrintLine(const QByteArray& line) {
     std::fflush(stderr);
 }
 
+// How long the X server has to take a new connection when the toolkit's could not be made or
+// broke: one that takes it runs on (and then it closed the program's connection, as xkill asks
+// it to, or the toolkit did not start on it).
+constexpr std::chrono::milliseconds kRunsOnBound{1000};
+
 // The line of a display that cannot be used: none set, none answering, or a platform that
 // did not start.
 QByteArray NoUsableDisplayLine() {
@@ -113,9 +118,17 @@ QByteArray NoUsableDisplayLine() {
     } else {
         const bool wayland =
             IsWaylandPlatform(platform) || (platform.isEmpty() && Environment("DISPLAY").isEmpty());
-        line += "no display server answers on " + DisplayNamed(wayland) +
-                "; start it from a desktop session, or point " +
-                (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
+        if (!wayland &&
+            X11DisplayQuestion(Environment("DISPLAY"), false, kRunsOnBound).Answer().verdict ==
+                X11Verdict::kAnswers) {
+            // The cause as observed: the server answers, and the toolkit did not start on it.
+            line += "the window system could not open the " + DisplayNamed(false) +
+                    ", though its server answers a new connection";
+        } else {
+            line += "no display server answers on " + DisplayNamed(wayland) +
+                    "; start it from a desktop session, or point " +
+                    (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
+        }
     }
     return line;
 }
@@ -163,10 +176,6 @@ void PassOnHeldMessages() {
     }
     held.clear();
 }
-
-// How long the X server has, once the connection is lost, to take a new one: then it runs on,
-// and it closed the program's connection (as xkill asks it to).
-constexpr std::chrono::milliseconds kRunsOnBound{1000};
 
 QByteArray DisplayLostLine(bool wayland) {
     // The cause as observed: an X server that takes a new connection runs on.

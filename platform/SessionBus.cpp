@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -141,9 +142,15 @@ SessionBusQuestion::SessionBusQuestion(const QByteArray& address, std::chrono::m
     : answer_(std::make_shared<Answer>()) {
     answer_->deadline = Clock::now() + bound;
     // The thread touches nothing of the program's but its copy of the address and the answer.
-    std::thread([answer = answer_, address = address.toStdString(), bound] {
-        answer->Give(AskTheLibrary(address, *answer, bound));
-    }).detach();
+    try {
+        std::thread([answer = answer_, address = address.toStdString(), bound] {
+            answer->Give(AskTheLibrary(address, *answer, bound));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to ask on (no memory or no process left for it): the bus is left as it is,
+        // and the start's own bound holds the toolkit's wait for it.
+        answer_->Give(SessionBusVerdict::kAnswers);
+    }
 }
 
 SessionBusVerdict SessionBusQuestion::Verdict() {

@@ -10,7 +10,8 @@
 # At every moment the program ends within its bound (60 s), never by a signal and never with a
 # core file. Once the toolkit has its connection, every end is status 2 and the program's one
 # line of a lost display; before any connection, status 1 and its one line that no display
-# answers. In between, while the toolkit is still setting up its connection (inside its
+# answers (or, where the server runs on, that the window system could not open it though the
+# server answers). In between, while the toolkit is still setting up its connection (inside its
 # connection's constructor), the toolkit's own end counts as an end and is counted apart: its
 # crash there (the sanitizers' report of it, status 1), or its own handler ending the program
 # through the X library's line and status 1. The manual page says so; the program does not
@@ -129,7 +130,8 @@ for way in "server killed" "connection closed"; do
         if [[ $status == 2 ]]; then
             lost=$((lost + 1))
             expect "$way after $ms ms on $display: the one line of a lost display" "$said" "$(lost_line)"
-        elif [[ $status == 1 && $said == "quindrel: cannot open its window: no display server answers"* ]]; then
+        elif [[ $status == 1 && ($said == "quindrel: cannot open its window: no display server answers"* ||
+            $said == "quindrel: cannot open its window: the window system could not open the X display"*) ]]; then
             expect "$way after $ms ms on $display: the one line of no display" "$(wc -l <<<"$said")" 1
         elif [[ $status == 1 ]] && toolkits_own_end_in_its_connection_set_up <<<"$said"; then
             toolkits=$((toolkits + 1))
