@@ -1,10 +1,11 @@
 #include "DesktopSession.h"
 
+#include "DisplayAnswer.h"
+#include "OneLine.h"
 #include "PlatformChoice.h"
-#include "SessionBus.h"
 
 #include <QGuiApplication>
-#include <xcb/xcb.h>
+#include <optional>
 
 namespace platform {
 
@@ -15,23 +16,57 @@ DisplaySession CurrentDisplaySession() {
             qgetenv("XDG_SESSION_TYPE")};
 }
 
-// Whether the X server named by DISPLAY accepts a connection. A desktop that starts
-// Xwayland on demand starts it now, for the program that is about to use it.
-bool X11DisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+// Whether the window may go to the X server (DISPLAY): no other platform asked for.
+bool MayUseX11(const DisplaySession& session) {
+    return !session.x11Display.isEmpty() &&
+           (session.platformAsked.isEmpty() || session.platformAsked.startsWith("xcb"));
+}
+
+// Whether it does, once the platform is chosen.
+bool UsesX11(const DisplaySession& session, const QByteArray& chosen) {
+    if (!session.platformAsked.isEmpty()) {
+        return session.platformAsked.startsWith("xcb");
+    }
+    return chosen.isEmpty() || chosen == "xcb";
 }
 
 } // namespace
 
-void PrepareDesktopSession(const QString& desktopEntryId) {
-    const QByteArray platform = ChoosePlatform(CurrentDisplaySession(), X11DisplayAnswers);
+DesktopSessionStart PrepareDesktopSession(const QString& desktopEntryId) {
+    const DisplaySession session = CurrentDisplaySession();
+    DesktopSessionStart start;
+    std::optional<X11Answer> x11;
+    if (MayUseX11(session)) {
+        // A desktop that starts Xwayland on demand starts it now, for the program that is about
+        // to use it.
+        X11DisplayQuestion question(session.x11Display,
+                                    qgetenv("QT_QPA_PLATFORMTHEME").startsWith("gtk"),
+                                    kDisplayAnswerBound);
+        x11 = question.Answer();
+    }
+    const QByteArray platform = ChoosePlatform(
+        session, [&] { return x11.has_value() && x11->verdict == X11Verdict::kAnswers; });
     if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);
     }
+    if (x11.has_value() && UsesX11(session, platform)) {
+        if (x11->verdict == X11Verdict::kNoSuchScreen) {
+            start.displayRefused =
+                "cannot open its window: the X display " + QuotedForOneLine(session.x11Display) +
+                " (DISPLAY) has no screen " + QByteArray::number(x11->screen) +
+                " (its screens are 0 to " + QByteArray::number(x11->screens - 1) +
+                "); point DISPLAY at one of them, as in \":N.0\"";
+        } else if (x11->verdict == X11Verdict::kSilent) {
+            start.displayRefused = "cannot open its window: the X display " +
+                                   QuotedForOneLine(session.x11Display) +
+                                   " (DISPLAY) took the connection and does not answer within " +
+                                   QByteArray::number(qint64(kDisplayAnswerBound.count())) +
+                                   " ms; point DISPLAY at a running X server";
+        }
+        start.accessibilityBusOnTheDisplay = x11->accessibilityBus;
+    }
     QGuiApplication::setDesktopFileName(desktopEntryId);
+    return start;
 }
 
 } // namespace platform

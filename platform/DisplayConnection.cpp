@@ -1,19 +1,19 @@
 #include "DisplayConnection.h"
 
-#include "DisplayServerSockets.h"
-#include "ProcessHandlers.h"
-#include "X11ServerGoneGuard.h"
+#include "DisplayAnswer.h"
+#include "OneLine.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -47,15 +47,41 @@ bool IsWaylandPlatform(const QByteArray& platform) {
 QByteArray DisplayNamed(bool wayland) {
     if (wayland) {
         const QByteArray name = Environment("WAYLAND_DISPLAY");
-        return "Wayland display \"" + (name.isEmpty() ? QByteArray("wayland-0") : name) +
-               "\" (WAYLAND_DISPLAY)";
+        return "Wayland display " +
+               QuotedForOneLine(name.isEmpty() ? QByteArray("wayland-0") : name) +
+               " (WAYLAND_DISPLAY)";
     }
-    return "X display \"" + Environment("DISPLAY") + "\" (DISPLAY)";
+    return "X display " + QuotedForOneLine(Environment("DISPLAY")) + " (DISPLAY)";
 }
 
-// The display watch's state lives with the process's other handlers' (ProcessHandlers.h).
-using process_handlers::displayWatch;
-std::atomic<bool>& ending = displayWatch.ending;
+// The display watch, read by its handlers (the toolkit's message handler, the X library's I/O
+// error handler) from whichever thread the toolkit calls them on.
+
+// Set once the program has decided to end: a lost display may be noticed on two threads at once
+// (the toolkit reads the display on a thread of its own), and only the first says so.
+std::atomic<bool> ending{false};
+// Between OpenDisplay and EndLoopOnDisplay.
+std::atomic<bool> watching{false};
+// The X11 connection of the toolkit once it has it, to ask whether it broke.
+std::atomic<xcb_connection_t*> x11Connection{nullptr};
+// The X library's I/O error handler (one for every connection of the process) as it was before
+// the display was watched, or the toolkit's, which replaces it when it opens its display; put
+// back when the watch ends.
+XIOErrorHandler xlibIOErrorHandlerBefore = nullptr;
+
+// A message of the toolkit while it starts, held back until it has started: when it cannot, the
+// program's one line says why instead.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::mutex heldMutex;
+QList<HeldMessage> held;
+// The message handler that was in place before the display was watched: the toolkit's own
+// output, or a test's. Held messages and those passed on while watching go there, and it is put
+// back when the watch ends.
+QtMessageHandler toolkitMessageHandler = nullptr;
 
 void EndOnce() {
     if (ending.exchange(true)) {
@@ -71,14 +97,19 @@ void PrintLine(const QByteArray& line) {
     std::fflush(stderr);
 }
 
+// How long the X server has to take a new connection when the toolkit's could not be made or
+// broke: one that takes it runs on (and then it closed the program's connection, as xkill asks
+// it to, or the toolkit did not start on it).
+constexpr std::chrono::milliseconds kRunsOnBound{1000};
+
 // The line of a display that cannot be used: none set, none answering, or a platform that
 // did not start.
 QByteArray NoUsableDisplayLine() {
     const QByteArray platform = RequestedPlatform();
     QByteArray line = "cannot open its window: ";
     if (!platform.isEmpty() && platform != "xcb" && !IsWaylandPlatform(platform)) {
-        line += "the display platform \"" + platform +
-                "\" (QT_QPA_PLATFORM) is not available or did not start; unset QT_QPA_PLATFORM "
+        line += "the display platform " + QuotedForOneLine(platform) +
+                " (QT_QPA_PLATFORM) is not available or did not start; unset QT_QPA_PLATFORM "
                 "or set it to xcb or wayland";
     } else if (platform.isEmpty() && Environment("DISPLAY").isEmpty() &&
                Environment("WAYLAND_DISPLAY").isEmpty()) {
@@ -87,9 +118,17 @@ QByteArray NoUsableDisplayLine() {
     } else {
         const bool wayland =
             IsWaylandPlatform(platform) || (platform.isEmpty() && Environment("DISPLAY").isEmpty());
-        line += "no display server answers on " + DisplayNamed(wayland) +
-                "; start it from a desktop session, or point " +
-                (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
+        if (!wayland &&
+            X11DisplayQuestion(Environment("DISPLAY"), false, kRunsOnBound).Answer().verdict ==
+                X11Verdict::kAnswers) {
+            // The cause as observed: the server answers, and the toolkit did not start on it.
+            line += "the window system could not open the " + DisplayNamed(false) +
+                    ", though its server answers a new connection";
+        } else {
+            line += "no display server answers on " + DisplayNamed(wayland) +
+                    "; start it from a desktop session, or point " +
+                    (wayland ? "WAYLAND_DISPLAY" : "DISPLAY") + " at a running display server";
+        }
     }
     return line;
 }
@@ -101,14 +140,10 @@ QByteArray NoUsableDisplayLine() {
     std::_Exit(ExitCode(ExitStatus::kCannotStart));
 }
 
-using process_handlers::HeldMessage;
-std::mutex& heldMutex = displayWatch.heldMutex;
-QList<HeldMessage>& held = displayWatch.held;
-QtMessageHandler& toolkitMessageHandler = displayWatch.toolkitMessageHandler;
-
 [[noreturn]] void DisplayLost();
 bool IsConnectionBrokeNotice(const QString& text);
 bool DisplayConnectionClosed();
+xcb_connection_t* ToolkitX11Connection();
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
@@ -117,8 +152,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         }
         NoUsableDisplay();
     }
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        (IsConnectionBrokeNotice(text) || DisplayConnectionClosed())) {
+    if (type != QtDebugMsg && type != QtInfoMsg && IsConnectionBrokeNotice(text)) {
         DisplayLost();
     }
     const std::lock_guard lock(heldMutex);
@@ -143,13 +177,17 @@ void PassOnHeldMessages() {
     held.clear();
 }
 
-std::atomic<bool>& watching = displayWatch.watching;
-std::atomic<xcb_connection_t*>& x11Connection = displayWatch.x11Connection;
-using process_handlers::xlibIOErrorHandlerBefore;
-
 QByteArray DisplayLostLine(bool wayland) {
+    // The cause as observed: an X server that takes a new connection runs on.
+    bool runsOn = false;
+    if (!wayland) {
+        const X11Verdict verdict =
+            X11DisplayQuestion(Environment("DISPLAY"), false, kRunsOnBound).Answer().verdict;
+        runsOn = verdict == X11Verdict::kAnswers || verdict == X11Verdict::kNoSuchScreen;
+    }
     return "lost the connection to the " + DisplayNamed(wayland) +
-           "; its display server has ended, so the window is gone";
+           (runsOn ? "; the display server closed the connection, so the window is gone"
+                   : "; its display server has ended, so the window is gone");
 }
 
 [[noreturn]] void DisplayLost() {
@@ -171,7 +209,7 @@ QByteArray DisplayLostLine(bool wayland) {
 // writes before it ends the process; the Wayland tests end the compositor under the program to
 // hold it to the version in use.
 bool IsConnectionBrokeNotice(const QString& text) {
-    if (xcb_connection_t* connection = x11Connection.load()) {
+    if (xcb_connection_t* connection = ToolkitX11Connection()) {
         return xcb_connection_has_error(connection) != 0;
     }
     return text.startsWith(QLatin1String("The Wayland connection broke"));
@@ -190,68 +228,46 @@ void PassOnWhileWatching(QtMsgType type, const QMessageLogContext& context, cons
     }
 }
 
-// The toolkit ends the process itself (exit) when its connection to the display breaks: an exit
-// while the display is watched and its connection is closed says it the program's way. Any other
-// exit goes on as it is.
-void OnExit() {
-    if (watching.load() && DisplayConnectionClosed()) {
-        DisplayLost();
-    }
-}
-
 // The X library under the toolkit's X11 platform ends the process itself when its connection
 // breaks, after lines of its own; this says it the program's way instead.
 int OnXlibConnectionLost(Display*) {
     DisplayLost();
 }
 
-DisplayServerSockets& displayServer = displayWatch.displayServer;
-int& descriptorLimit = displayWatch.descriptorLimit;
-
-// Whether the connection to the display is closed, by the connection's own state: the toolkit's
-// X11 connection once it is to be had, and before that (while the toolkit starts, or on Wayland)
-// the program's socket to the display server, closed from the server's side.
-bool DisplayConnectionClosed() {
+// The toolkit's X11 connection once it has it: from the moment its X11 platform exists (while
+// the application object is still being made), through its documented native interface.
+xcb_connection_t* ToolkitX11Connection() {
     if (xcb_connection_t* connection = x11Connection.load()) {
-        if (xcb_connection_has_error(connection) != 0) {
-            return true;
-        }
+        return connection;
     }
-    return ConnectionToDisplayServerClosed(displayServer, descriptorLimit);
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (application == nullptr) {
+        return nullptr;
+    }
+    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Whether the toolkit's X11 connection, once it has it, is broken: by the connection's own state
+// (xcb_connection_has_error).
+bool DisplayConnectionClosed() {
+    xcb_connection_t* connection = ToolkitX11Connection();
+    return connection != nullptr && xcb_connection_has_error(connection) != 0;
 }
 
 } // namespace
 
 std::unique_ptr<QGuiApplication>
 OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start) {
-    static const bool registered = std::atexit(OnExit) == 0;
-    (void)registered;
     // The X library's handler is the same for every connection, so it can be set before the
     // toolkit opens its own.
     xlibIOErrorHandlerBefore = XSetIOErrorHandler(OnXlibConnectionLost);
     watching.store(true);
 
-    const bool mayBeX11 = !IsWaylandPlatform(RequestedPlatform()) &&
-                          (!RequestedPlatform().isEmpty() || !Environment("DISPLAY").isEmpty());
-    displayServer = mayBeX11 ? X11DisplayServerSockets(Environment("DISPLAY"))
-                             : WaylandDisplayServerSockets(Environment("WAYLAND_DISPLAY"),
-                                                           Environment("XDG_RUNTIME_DIR"));
-    if (displayServer.tcpPort != 0) {
-        // To ask the server whether it is still there once a TCP connection to it was reset.
-        LookUpTcpAddresses(displayServer, Environment("DISPLAY"));
-    }
-    descriptorLimit = DescriptorLimit();
-
     toolkitMessageHandler = qInstallMessageHandler(HoldMessage);
-    std::unique_ptr<QGuiApplication> application;
-    {
-        std::optional<X11ServerGoneGuard> guard;
-        if (mayBeX11) {
-            guard.emplace(displayServer, "quindrel: " + DisplayLostLine(false),
-                          ExitCode(ExitStatus::kDisplayLost));
-        }
-        application = start();
-    }
+    // A crash of the toolkit itself while its server goes away in the middle of its connection
+    // set-up stays the toolkit's (the manual page says so): the program does not guess at it.
+    std::unique_ptr<QGuiApplication> application = start();
     if (auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>()) {
         x11Connection.store(x11->connection());
         // The toolkit has set its own handler meanwhile, which writes lines before the X

@@ -20,12 +20,14 @@ namespace platform {
 // or the watch ends: when the display is lost or unusable before, the program's one line says it
 // instead.
 //
-// From the moment the display is being opened until EndLoopOnDisplay, a lost display (the
-// display server ends, or the connection to it breaks) ends the process at once with one line
-// and ExitStatus::kDisplayLost, whatever the program is doing: starting, running its loop or
-// showing a box. Neither the toolkit's own line nor the X library's is shown then, and nothing of
-// the toolkit is torn down in the middle of a call. The X library's own I/O error handler is set
-// aside for that time.
+// From the moment the display is being opened until EndLoopOnDisplay, a lost display ends the
+// process at once with one line and ExitStatus::kDisplayLost, whatever the program is doing:
+// starting, running its loop or showing a box. It is told by the connection's own state once the
+// toolkit has its connection (xcb_connection_has_error, through the toolkit's documented native
+// interface), by the X library's I/O error handler (set aside for that time), and on Wayland by
+// the toolkit's notice. Neither the toolkit's own line nor the X library's is shown then, and
+// nothing of the toolkit is torn down in the middle of a call. A crash of the toolkit itself,
+// while its server goes away in the middle of its connection set-up, stays the toolkit's.
 std::unique_ptr<QGuiApplication>
 OpenDisplay(const std::function<std::unique_ptr<QGuiApplication>()>& start);
 

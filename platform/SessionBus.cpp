@@ -1,5 +1,7 @@
 #include "SessionBus.h"
 
+#include "OneLine.h"
+
 #include <QLoggingCategory>
 #include <QString>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -74,12 +77,15 @@ SessionBusVerdict AskTheLibrary(const std::string& address, SessionBusQuestion::
         dbus_message_unref(hello);
     }
     bool answered = false;
+    bool refused = false;
     bool authenticated = false;
     while (reply != nullptr) {
         if (dbus_pending_call_get_completed(reply)) {
             DBusMessage* message = dbus_pending_call_steal_reply(reply);
             answered = message != nullptr &&
                        dbus_message_get_type(message) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
+            // An error for a reply: the bus, or the library for a connection that closed.
+            refused = !answered;
             if (message != nullptr) {
                 dbus_message_unref(message);
             }
@@ -94,8 +100,12 @@ SessionBusVerdict AskTheLibrary(const std::string& address, SessionBusQuestion::
                 .count();
         // Reads, writes or dispatches what it can, waiting at most what is left of the step;
         // false once the bus has closed the connection.
-        if (left <= 0 || !dbus_connection_read_write_dispatch(
-                             connection, static_cast<int>(std::min<long long>(left, INT_MAX)))) {
+        if (left <= 0) {
+            break;
+        }
+        if (!dbus_connection_read_write_dispatch(
+                connection, static_cast<int>(std::min<long long>(left, INT_MAX)))) {
+            refused = true;
             break;
         }
     }
@@ -104,7 +114,10 @@ SessionBusVerdict AskTheLibrary(const std::string& address, SessionBusQuestion::
     }
     dbus_connection_close(connection);
     dbus_connection_unref(connection);
-    return answered ? SessionBusVerdict::kAnswers : SessionBusVerdict::kSetAside;
+    if (answered) {
+        return SessionBusVerdict::kAnswers;
+    }
+    return refused ? SessionBusVerdict::kClosed : SessionBusVerdict::kSetAside;
 }
 
 // The address the D-Bus library connects a program to as its session bus: the one set, else
@@ -129,9 +142,15 @@ SessionBusQuestion::SessionBusQuestion(const QByteArray& address, std::chrono::m
     : answer_(std::make_shared<Answer>()) {
     answer_->deadline = Clock::now() + bound;
     // The thread touches nothing of the program's but its copy of the address and the answer.
-    std::thread([answer = answer_, address = address.toStdString(), bound] {
-        answer->Give(AskTheLibrary(address, *answer, bound));
-    }).detach();
+    try {
+        std::thread([answer = answer_, address = address.toStdString(), bound] {
+            answer->Give(AskTheLibrary(address, *answer, bound));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to ask on (no memory or no process left for it): the bus is left as it is,
+        // and the start's own bound holds the toolkit's wait for it.
+        answer_->Give(SessionBusVerdict::kAnswers);
+    }
 }
 
 SessionBusVerdict SessionBusQuestion::Verdict() {
@@ -149,13 +168,34 @@ SessionBusCheck::SessionBusCheck() : address_(SessionBusAddress()) {
     }
 }
 
+namespace {
+
+// The line of a bus that is set aside, naming what it did.
+void SayWithout(const char* which, const QByteArray& address, SessionBusVerdict verdict) {
+    const QByteArray cause = verdict == SessionBusVerdict::kClosed
+                                 ? QByteArray("ended the connection without an answer")
+                                 : "does not answer within " +
+                                       QByteArray::number(qint64(kSessionBusBound.count())) + " ms";
+    std::fprintf(stderr,
+                 "quindrel: the %s at %s %s; the window starts without it, so accessibility "
+                 "tools cannot reach it\n",
+                 which, QuotedForOneLine(address).constData(), cause.constData());
+    std::fflush(stderr);
+}
+
+bool SetAside(SessionBusVerdict verdict) {
+    return verdict == SessionBusVerdict::kSetAside || verdict == SessionBusVerdict::kClosed;
+}
+
+} // namespace
+
 void SessionBusCheck::Finish() {
     if (!question_) {
         return;
     }
     const SessionBusVerdict verdict = question_->Verdict();
     question_.reset();
-    if (verdict != SessionBusVerdict::kSetAside) {
+    if (!SetAside(verdict)) {
         return;
     }
     // The address every client takes (the toolkit's D-Bus module, GLib's, the D-Bus library's)
@@ -168,11 +208,22 @@ void SessionBusCheck::Finish() {
     }
     // The toolkit's desktop themes would say again, in lines of their own, that there is no bus.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.theme.dbus.warning=false"));
-    std::fprintf(stderr,
-                 "quindrel: the session bus at \"%s\" does not answer within %lld ms; the window "
-                 "starts without it, so accessibility tools cannot reach it\n",
-                 address_.constData(), static_cast<long long>(kSessionBusBound.count()));
-    std::fflush(stderr);
+    SayWithout("session bus", address_, verdict);
+}
+
+void CheckAccessibilityBus(const QByteArray& onTheDisplay) {
+    const QByteArray set = qgetenv("AT_SPI_BUS_ADDRESS");
+    const QByteArray address = set.isEmpty() ? onTheDisplay : set;
+    if (address.isEmpty() || address == kNoSessionBus) {
+        return;
+    }
+    const SessionBusVerdict verdict = SessionBusQuestion(address, kSessionBusBound).Verdict();
+    if (!SetAside(verdict)) {
+        return;
+    }
+    // Named here, it comes before the root window's property and the session bus's answer.
+    qputenv("AT_SPI_BUS_ADDRESS", kNoSessionBus);
+    SayWithout("accessibility bus", address, verdict);
 }
 
 } // namespace platform

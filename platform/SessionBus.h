@@ -15,6 +15,7 @@ enum class SessionBusVerdict {
     kAnswers,     // it connected, authenticated and had its Hello answered
     kUnreachable, // no connection could be made at all: every client fails at once there too
     kSetAside,    // a connection was made, and then no bus answered it in time, or at all
+    kClosed,      // a connection was made, and it ended without an answer (closed, refused)
 };
 
 // Asks the session bus at a D-Bus address (any the D-Bus library accepts: a list, unix:, tcp:,
@@ -57,6 +58,13 @@ private:
     QByteArray address_;
     std::unique_ptr<SessionBusQuestion> question_;
 };
+
+// The accessibility bus the toolkit's accessibility bridge (and the GTK theme's) would use: the
+// one AT_SPI_BUS_ADDRESS names, else `onTheDisplay` (the root window's AT_SPI_BUS, read under
+// the GTK theme). Asked like the session bus, with the same bounds, and set aside the same way
+// (AT_SPI_BUS_ADDRESS pointed at kNoSessionBus, with one line on standard error). Called before
+// the application object is made, after SessionBusCheck::Finish.
+void CheckAccessibilityBus(const QByteArray& onTheDisplay);
 
 // The address the session bus is set aside with: one that no client can connect to, and for
 // which no client starts a bus of its own.

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in the fuzz build (cmake --preset fuzz: clang, build-fuzz/) and
-# fuzzes the number text operations, then the display names, each for the given number of
-# seconds (default 60).
+# fuzzes the number text operations for the given number of seconds (default 60).
 #   tools/fuzz.sh [SECONDS] [extra libFuzzer options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,13 +10,9 @@ cd "$root"
 if [[ ! -f build-fuzz/build.ninja ]]; then
     cmake --preset fuzz
 fi
-cmake --build --preset fuzz --target number_text_fuzzer display_name_fuzzer
+cmake --build --preset fuzz --target number_text_fuzzer
 corpus="$root/fuzz/corpus-run"
 mkdir -p "$corpus"
 build-fuzz/bin/number_text_fuzzer -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -dict="$root/fuzz/number.dict" \
     "$@" "$corpus" "$root/fuzz/seeds"
-corpus="$root/fuzz/corpus-run-display-names"
-mkdir -p "$corpus"
-build-fuzz/bin/display_name_fuzzer -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    "$@" "$corpus" "$root/fuzz/display-name-seeds"

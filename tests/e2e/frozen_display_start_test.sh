@@ -3,6 +3,8 @@
 # standard error while its start waits for an X server that has stopped answering (the server
 # is frozen with SIGSTOP before the program starts, so the program's connection waits for the
 # server's first answer): the signal does not wait for the message loop, which never comes.
+# Without a signal, the program ends by itself with status 1 and its one line that the display
+# does not answer.
 # Usage: frozen_display_start_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
@@ -13,7 +15,8 @@ source "$(dirname "$0")/x11-session.sh"
 ulimit -c unlimited
 start_freezable_x11_session || exit 1
 
-# The program's sockets: the two ends of its termination signal socket, then its connection.
+# The program's sockets: its connection to the display is its first (there is no session bus to
+# ask).
 sockets() {
     local descriptor count=0
     for descriptor in /proc/"$pid"/fd/*; do
@@ -21,7 +24,7 @@ sockets() {
     done
     echo "$count"
 }
-connected() { (($(sockets) >= 3)); }
+connected() { (($(sockets) >= 1)); }
 ended() { x11_session_gone "$pid"; }
 
 for signal in TERM INT HUP; do
@@ -43,4 +46,17 @@ for signal in TERM INT HUP; do
     expect "SIG$signal while the server is frozen: nothing on standard error" "$(cat "$dir/stderr.log")" ""
     expect "SIG$signal while the server is frozen: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
 done
+dir=$top/no-signal
+rm -rf "$dir"
+mkdir -p "$dir"
+kill -STOP "$server"
+(cd "$dir" && QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
+    exec "$program") >"$dir/stdout.log" 2>"$dir/stderr.log" &
+pid=$!
+x11_session_track "$pid"
+await_program_end 60
+kill -CONT "$server"
+expect "the server frozen, no signal: exit status" "$status" 1
+expect "the server frozen, no signal: the one line" \
+    "$(grep -c "^quindrel: cannot open its window: the X display \"$DISPLAY\" (DISPLAY) took the connection and does not answer within" "$dir/stderr.log")/$(wc -l <"$dir/stderr.log")" 1/1
 exit $((failures > 0))

@@ -4,7 +4,11 @@
 # core file. Cases: no display set, a display where no server answers (also one named by a number
 # of 10000 digits, which no X client can read), an unknown display
 # platform, the Linux framebuffer platform without a framebuffer (it starts with no screen),
-# and a screen of 8 bits per pixel (which the toolkit cannot paint on).
+# a screen of 8 bits per pixel (which the toolkit cannot paint on), a screen number the server
+# does not have (-1, 2147483648, 2 of one: refused before the toolkit sees it), a display whose socket takes
+# the connection and never answers (local and over TCP): these end within their bound, naming
+# the display. A display name holding a
+# newline and a terminal escape is named in the one line with both escaped.
 # Usage: no_usable_display_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
@@ -21,6 +25,21 @@ while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do dead=$((dead - 
 X11_SESSION_SCREEN=1280x1024x8 start_x11_session || exit 1
 eight_bit=$DISPLAY
 
+# A display socket that takes the connection and never answers, local and over TCP.
+here=$(dirname "$0")
+silent=$((dead - 1))
+while [[ -e /tmp/.X11-unix/X$silent || -e /tmp/.X$silent-lock ]]; do silent=$((silent - 1)); done
+python3 "$here/wedged_session_bus.py" "/tmp/.X11-unix/X$silent" silent >/dev/null 2>&1 &
+silent_pid=$!
+python3 "$here/wedged_session_bus.py" "tcp:$top/silent-port" silent >/dev/null 2>&1 &
+silent_tcp_pid=$!
+socket_ready() { [[ -S /tmp/.X11-unix/X$silent && -s $top/silent-port ]]; }
+rm -f "$top/silent-port"
+wait_until 30 socket_ready || exit 1
+# The TCP port as a display number: 6000 + N.
+silent_tcp=$(($(cat "$top/silent-port") - 6000))
+trap 'kill "$silent_pid" "$silent_tcp_pid" 2>/dev/null; rm -f "/tmp/.X11-unix/X$silent"; x11_session_stop' EXIT
+
 # name | environment for the program | start of the expected line | text it must name
 cases=(
     "no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|quindrel: cannot open its window: no display is set|DISPLAY"
@@ -29,6 +48,11 @@ cases=(
     "unknown platform|DISPLAY=$eight_bit QT_QPA_PLATFORM=no-such-platform|quindrel: cannot open its window: the display platform|\"no-such-platform\""
     "framebuffer platform without a framebuffer|DISPLAY=$eight_bit QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-framebuffer|quindrel: cannot open its window: the display platform|\"linuxfb:fb=/dev/no-such-framebuffer\""
     "8 bits per pixel|DISPLAY=$eight_bit QT_QPA_PLATFORM=xcb|quindrel: cannot draw its window|\"$eight_bit\""
+    "screen -1|-u WAYLAND_DISPLAY DISPLAY=$eight_bit.-1 QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|has no screen -1 "
+    "screen 2147483648|-u WAYLAND_DISPLAY DISPLAY=$eight_bit.2147483648 QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|\"$eight_bit.2147483648\" (DISPLAY) has no screen"
+    "screen 2 of one|-u WAYLAND_DISPLAY DISPLAY=$eight_bit.2 QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|has no screen 2 (its screens are 0 to 0)"
+    "a silent display socket|-u WAYLAND_DISPLAY DISPLAY=:$silent QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|\":$silent\" (DISPLAY) took the connection and does not answer within"
+    "a silent display over TCP|-u WAYLAND_DISPLAY DISPLAY=127.0.0.1:$silent_tcp QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|\"127.0.0.1:$silent_tcp\" (DISPLAY) took the connection and does not answer within"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name environment start named <<<"$entry"
@@ -45,4 +69,14 @@ for entry in "${cases[@]}"; do
     expect "$name: nothing else on standard error" "$(grep -vc '^quindrel: ' "$dir/stderr.log")" 0
     expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
 done
+
+# A newline and a terminal escape in the display name: one line, both escaped.
+dir=$top/newline
+mkdir -p "$dir"
+(cd "$dir" && exec env -u WAYLAND_DISPLAY DISPLAY=$':'"$dead"$'\nquindrel: forged\e[31m' QT_QPA_PLATFORM=xcb \
+    timeout 60 "$program") >"$dir/stdout.log" 2>"$dir/stderr.log"
+expect "a newline in DISPLAY: exit status" "$?" 1
+expect "a newline in DISPLAY: one line" "$(wc -l <"$dir/stderr.log")" 1
+expect "a newline in DISPLAY: the name escaped" \
+    "$(grep -cF "\":$dead\\nquindrel: forged\\x1b[31m\" (DISPLAY)" "$dir/stderr.log")" 1
 exit $((failures > 0))

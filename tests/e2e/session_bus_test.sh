@@ -52,6 +52,12 @@ without_bus_at() {
 without_bus() {
     without_bus_at "unix:path=$bus_dir/$1"
 }
+ended_without_answer() {
+    echo "quindrel: the session bus at \"unix:path=$bus_dir/$1\" ended the connection without an answer; the window starts without it, so accessibility tools cannot reach it"
+}
+without_accessibility_bus() {
+    echo "quindrel: the accessibility bus at \"unix:path=$bus_dir/$1\" does not answer within 1000 ms; the window starts without it, so accessibility tools cannot reach it"
+}
 # name | session bus address | desktop (environment) | what the program says | the display
 # names an accessibility bus (yes) or none
 silent=unix:path=$bus_dir/silent
@@ -69,17 +75,22 @@ cases=(
     "silent bus over TCP|$over_tcp|XDG_CURRENT_DESKTOP=GNOME|$(without_bus_at "$over_tcp")"
     "silent bus the D-Bus library starts|$started|XDG_CURRENT_DESKTOP=GNOME|$(without_bus_at "$started")"
     "bus that never replies|unix:path=$bus_dir/slow||$(without_bus slow)"
-    "bus that streams bytes without a line end|unix:path=$bus_dir/stream|XDG_CURRENT_DESKTOP=GNOME|$(without_bus stream)"
+    "bus that streams bytes without a line end|unix:path=$bus_dir/stream|XDG_CURRENT_DESKTOP=GNOME|$(ended_without_answer stream)"
+    "silent accessibility bus|unix:path=$bus_dir/real|AT_SPI_BUS_ADDRESS=$silent|$(without_accessibility_bus silent)"
+    "silent accessibility bus on a GNOME desktop|unix:path=$bus_dir/real|XDG_CURRENT_DESKTOP=GNOME AT_SPI_BUS_ADDRESS=$silent|$(without_accessibility_bus silent)"
+    "silent accessibility bus named on the display with the GTK theme|unix:path=$bus_dir/real|QT_QPA_PLATFORMTHEME=gtk3|$(without_accessibility_bus silent)|silent"
     "no bus|unix:path=$bus_dir/none||"
     "real bus|unix:path=$bus_dir/real||"
     "real bus on a GNOME desktop|unix:path=$bus_dir/real|XDG_CURRENT_DESKTOP=GNOME|"
 )
 stream_has_gone() { grep -q "went" "$top/bus-stream.log"; }
-# The display names the real bus as its accessibility bus, or none (a real session bus with a
-# GNOME desktop starts the accessibility bus launcher, which names one).
-name_accessibility_bus() { # yes|""
+# The display names the real bus as its accessibility bus (yes), the silent one (silent), or none
+# (a real session bus with a GNOME desktop starts the accessibility bus launcher, which names one).
+name_accessibility_bus() { # yes|silent|""
     if [[ $1 == yes ]]; then
         xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$bus_dir/real"
+    elif [[ $1 == silent ]]; then
+        xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$silent"
     else
         xprop -root -remove AT_SPI_BUS 2>/dev/null
     fi
@@ -109,7 +120,7 @@ for entry in "${cases[@]}"; do
     await_program_end 30
     expect "$name: the program ends with status 0" "$status" 0
     said_there=$(cat "$WORKDIR/stderr.log")
-    if [[ $accessibility == yes ]]; then
+    if [[ -n $accessibility || $desktop == *AT_SPI_BUS_ADDRESS* ]]; then
         # Then GTK's accessibility bridge has its own words about a bus without the accessibility
         # registry, after the program's line.
         said_there=$(head -n 1 <<<"$said_there")
@@ -118,7 +129,7 @@ for entry in "${cases[@]}"; do
 done
 
 # A termination signal while the start waits for the silent bus (the program has its first
-# sockets: its termination signal socket and its question to the bus) or the window is built.
+# socket: its question to the bus) or the window is built.
 sockets() {
     local descriptor count=0
     for descriptor in /proc/"$pid"/fd/*; do
@@ -126,7 +137,7 @@ sockets() {
     done
     echo "$count"
 }
-asks_the_bus() { (($(sockets) >= 3)); }
+asks_the_bus() { (($(sockets) >= 1)); }
 ended() { x11_session_gone "$pid"; }
 name_accessibility_bus ""
 for desktop in XDG_CURRENT_DESKTOP=GNOME "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5" \

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A termination signal (SIGTERM, SIGINT, SIGHUP: the session ends, an interrupt) at any moment
 # of the start ends the program as closing its window does: status 0, nothing on standard
-# error, no core file. The start is timed from the moment the program has a socket of its own (a
-# program that has got that far runs its own code: the loader and the libraries' start are
-# behind it, and no program can catch a signal before its own code runs) to its window, once,
+# error, no core file. The start is timed from the moment the program has its second thread (its
+# termination watcher, started on main's first line: a program that has got that far runs its
+# own code, the loader and the libraries' start are behind it, and no program can take a signal
+# before its own code runs) to its window, once,
 # measured first. Each signal is sent at eight moments spread over that span, and once the window
 # shows.
 # Usage: termination_during_start_test.sh PROGRAM OUTPUT_DIR
@@ -25,18 +26,15 @@ start_program() {
     x11_session_track "$pid"
     cd "$top" || exit 1
 }
-has_socket() {
-    local descriptor
-    for descriptor in /proc/"$pid"/fd/*; do
-        [[ -S $descriptor ]] && return 0
-    done
-    return 1
+runs_main() {
+    local threads=(/proc/"$pid"/task/*)
+    ((${#threads[@]} >= 2))
 }
 # A tight poll, as the moment matters to the millisecond; bounded like wait_until.
-await_socket() {
+await_main() {
     local deadline=$((SECONDS + 60))
-    until has_socket; do
-        ((SECONDS < deadline)) || { echo "FAILED: the program opened no socket"; exit 1; }
+    until runs_main; do
+        ((SECONDS < deadline)) || { echo "FAILED: the program's main never ran"; exit 1; }
     done
 }
 
@@ -44,13 +42,13 @@ await_socket() {
 WORKDIR=$top/measured
 mkdir -p "$WORKDIR"
 start_program
-await_socket
+await_main
 began=${EPOCHREALTIME/./}
 wait_until 60 shows_window || { echo "FAILED: no window"; exit 1; }
 span=$(((${EPOCHREALTIME/./} - began) / 1000))
 kill -TERM "$pid"
 await_program_end 60
-echo "the window showed $span ms after the program's first socket"
+echo "the window showed $span ms after the program's main began"
 
 for signal in TERM INT HUP; do
     for ((i = 1; i <= 9; i++)); do
@@ -60,10 +58,10 @@ for signal in TERM INT HUP; do
         start_program
         if ((i <= 8)); then
             ms=$((span * (i - 1) / 8))
-            await_socket
+            await_main
             # The moment of the signal is what this case is about: it is not a wait for anything.
             sleep "$(printf 0.%03d "$ms")"
-            when="$ms ms after the first socket"
+            when="$ms ms after main began"
         else
             wait_until 60 shows_window
             when="with the window showing"

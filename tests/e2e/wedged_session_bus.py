@@ -10,6 +10,9 @@ usage: wedged_session_bus.py WHERE silent|slow|stream
   slow    authenticates every client (the D-Bus line protocol's OK) and then never replies
   stream  sends every client bytes without a line end (no CR LF), for as long as it reads,
           and says so on standard output when a client has gone
+  first:BUS_PATH
+          passes the first client through to the real bus listening at BUS_PATH, and is
+          silent to every later one
 Runs until it is ended.
 """
 import os
@@ -46,8 +49,24 @@ def stream(client):
         print("a client stopped reading and went", flush=True)
 
 
-def serve(client):
-    if mode == "slow":
+def relay(source, target):
+    try:
+        while True:
+            data = source.recv(65536)
+            if not data:
+                break
+            target.sendall(data)
+    except OSError:
+        pass
+
+
+def serve(client, number=1):
+    if mode.startswith("first:") and number == 1:
+        bus = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        bus.connect(mode[len("first:"):])
+        threading.Thread(target=relay, args=(bus, client), daemon=True).start()
+        relay(client, bus)
+    elif mode == "slow":
         authenticate(client)
     elif mode == "stream":
         stream(client)
@@ -87,4 +106,4 @@ held = []
 while True:
     connection, _ = listener.accept()
     held.append(connection)
-    threading.Thread(target=serve, args=(connection,), daemon=True).start()
+    threading.Thread(target=serve, args=(connection, len(held)), daemon=True).start()
