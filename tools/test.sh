@@ -3,7 +3,7 @@
 # default build (optimised, as packaged; the benchmarks built too, so that they keep building)
 # with the arithmetic's unit tests, the desktop tests and the side-by-side scripts on X11, then
 # the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer over the whole program)
-# with every unit, widget and end-to-end test (its test preset); README.md has the table. Tests run side by side, one per core, the longest first. Says how long
+# with every unit, widget and end-to-end test (its test preset); docs/testing.md has the table. Tests run side by side, one per core, the longest first. Says how long
 # each phase took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
