@@ -48,15 +48,16 @@ TEST(HintOnWayland, IsAPopupOfTheWindowUnderThePointerBesideThePointer) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hint));
 
     EXPECT_EQ(hint.windowHandle()->transientParent(), owner.windowHandle());
-    EXPECT_TRUE(ProtocolSoFar().contains(QRegularExpression(R"(-> xdg_surface@\d+\.get_popup\()")))
+    EXPECT_TRUE(
+        ProtocolSoFar().contains(QRegularExpression(R"(-> xdg_surface[@#]\d+\.get_popup\()")))
         << "the hint is shown as a popup of the window, not as a window of its own";
 
     // Where the compositor put it, relative to the owner's window geometry (which starts at
     // the owner's frame), against where the pointer is in that geometry.
     const QList<int> popup =
-        FirstMatch(R"(xdg_popup@\d+\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))");
+        FirstMatch(R"(xdg_popup[@#]\d+\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))");
     const QList<int> geometry =
-        FirstMatch(R"(-> xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), \d+, \d+\))");
+        FirstMatch(R"(-> xdg_surface[@#]\d+\.set_window_geometry\((-?\d+), (-?\d+), \d+, \d+\))");
     ASSERT_EQ(popup.size(), 4);
     ASSERT_EQ(geometry.size(), 2);
     const QPoint frameOffset = owner.geometry().topLeft() - owner.frameGeometry().topLeft();
