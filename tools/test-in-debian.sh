@@ -93,6 +93,7 @@ if [[ ! -e $made_marker && ! -x $root_dir/usr/bin/apt-get ]]; then
         fail "$root_dir is neither empty nor a Debian root: remove it or name another"
     fi
     echo "$me: making a Debian $suite root in $root_dir from $mirror (once; takes minutes)"
+    making_started=$SECONDS
     partial=$root_dir.partial
     rm -rf --one-file-system "$partial"
     mkdir -p "$partial"
@@ -106,6 +107,8 @@ if [[ ! -e $made_marker && ! -x $root_dir/usr/bin/apt-get ]]; then
     rmdir "$root_dir" 2>/dev/null || true
     mv "$partial" "$root_dir"
     echo "$suite from $mirror" >"$root_dir/var/lib/quindrel-debian-root"
+    took=$((SECONDS - making_started))
+    printf '%s: made the root in %d:%02d\n' "$me" $((took / 60)) $((took % 60))
 fi
 
 # Mounts what the tests need; unmounts, in reverse order, what this run mounted.
