@@ -45,10 +45,11 @@ failures = []
 
 
 def check(condition, message):
+    # Each line at once: a test that CTest ends at its time limit still shows how far it got.
     if condition:
-        print(f"ok: {message}")
+        print(f"ok: {message}", flush=True)
     else:
-        print(f"FAIL: {message}")
+        print(f"FAIL: {message}", flush=True)
         failures.append(message)
     return condition
 
