@@ -92,7 +92,7 @@ done
 
 mapfile -t packaged < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||')
 for file in "${expected[@]}"; do
-    printf '%s\n' "${packaged[@]}" | grep -qxF "$file" || fail "the package lacks $file"
+    grep -qxF -- "$file" <<<"$(printf '%s\n' "${packaged[@]}")" || fail "the package lacks $file"
     [[ ! -e $file ]] || fail "$file exists before the package is installed"
 done
 

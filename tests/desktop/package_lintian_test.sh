@@ -48,6 +48,12 @@ for flag in "${ldflags[@]}"; do
         [[ ${words[i]} == -z ]] && z_keywords+=("${words[i + 1]}")
     done
 done
+one_of() { # WORD LIST... -> 0 when the word is in the list
+    local word=$1 item
+    shift
+    for item in "$@"; do [[ $item == "$word" ]] && return 0; done
+    return 1
+}
 last_of() { # PATTERN WORD... -> the last word that matches the extended regular expression
     local pattern=$1 found=
     shift
@@ -87,7 +93,7 @@ for kind in CPPFLAGS CXXFLAGS LDFLAGS; do
     read -ra with <<<"$(dpkg-buildflags --get "$kind")"
     read -ra without <<<"$(DEB_BUILD_MAINT_OPTIONS=hardening=-all dpkg-buildflags --get "$kind")"
     for flag in "${with[@]}"; do
-        printf '%s\n' "${without[@]}" | grep -qxF -- "$flag" && continue
+        one_of "$flag" "${without[@]}" && continue
         case $flag in
         -D_FORTIFY_SOURCE=*)
             (($(fortify_level "${cxxflags[@]}") >= ${flag#*=})) && continue ;;
@@ -96,11 +102,11 @@ for kind in CPPFLAGS CXXFLAGS LDFLAGS; do
             IFS=, read -ra words <<<"${flag#-Wl,}"
             for ((i = 0; i + 1 < ${#words[@]}; i++)); do
                 [[ ${words[i]} == -z ]] || continue
-                printf '%s\n' "${z_keywords[@]}" | grep -qxF -- "${words[i + 1]}" || missing=1
+                one_of "${words[i + 1]}" "${z_keywords[@]}" || missing=1
             done
             ((missing == 0)) && continue
             ;;
-        *) printf '%s\n' "${cxxflags[@]}" | grep -qxF -- "$flag" && continue ;;
+        *) one_of "$flag" "${cxxflags[@]}" && continue ;;
         esac
         echo "FAIL: dpkg-buildflags asks for $flag ($kind), the build's flags do not"
         status=1
