@@ -11,7 +11,10 @@ an alert with the error text, and closes it through its OK button's action.
 Finally it asks the program to end (SIGTERM, as a session manager does) and expects exit
 status 0.
 
-usage: accessibility_test.py [--launcher COMMAND] PROGRAM
+usage: accessibility_test.py [--launcher COMMAND | --slow-launcher COMMAND] PROGRAM
+  --launcher COMMAND       starts the program through COMMAND (COMMAND PROGRAM)
+  --slow-launcher COMMAND  the same, through one that slows the program down (valgrind): the
+                           waits are six times longer
 COMMAND runs the program in its own place (same process), e.g. tools/valgrind-memcheck.sh,
 whose errors then show as the exit status. Run it on a desktop with a session bus, e.g.
 tools/desktop-session.sh accessibility_test.py ...
@@ -45,10 +48,11 @@ failures = []
 
 
 def check(condition, message):
+    # Each line at once: a test that CTest ends at its time limit still shows how far it got.
     if condition:
-        print(f"ok: {message}")
+        print(f"ok: {message}", flush=True)
     else:
-        print(f"FAIL: {message}")
+        print(f"FAIL: {message}", flush=True)
         failures.append(message)
     return condition
 
@@ -160,14 +164,15 @@ def check_controls(window):
 def main():
     args = sys.argv[1:]
     launcher = []
-    if len(args) == 3 and args[0] == "--launcher":
-        launcher = [args[1]]
-        args = args[2:]
-    if len(args) != 1:
-        raise SystemExit("usage: accessibility_test.py [--launcher COMMAND] PROGRAM")
     # The waits are generous upper bounds, for a busy machine; under a launcher such as
     # valgrind everything is slower still.
-    patience = 6 if launcher else 1
+    patience = 1
+    if len(args) == 3 and args[0] in ("--launcher", "--slow-launcher"):
+        launcher = [args[1]]
+        patience = 6 if args[0] == "--slow-launcher" else 1
+        args = args[2:]
+    if len(args) != 1:
+        raise SystemExit("usage: accessibility_test.py [--launcher COMMAND | --slow-launcher COMMAND] PROGRAM")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     process = subprocess.Popen(launcher + [args[0]], env=env)
     alerts = []

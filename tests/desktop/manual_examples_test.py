@@ -19,9 +19,13 @@ def rendered_examples(page):
     body = lines[start:end]
     while body and not body[-1].strip():
         body.pop()
+    # The section's indent, however deep the formatter sets it (7 columns, 5 in groff 1.24):
+    # that of its first line, a command.
+    first = next((line for line in body if line.strip()), "")
+    indent = first[: len(first) - len(first.lstrip(" "))]
     examples = []
     for line in body:
-        line = line[7:] if line.startswith("       ") else line
+        line = line[len(indent):] if line.startswith(indent) else line
         if line.startswith("$ "):
             examples.append((line[2:], []))
         elif examples:

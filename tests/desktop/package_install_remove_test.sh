@@ -48,13 +48,32 @@ debs=("$package_folder"/quindrel_*.deb)
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
-# The dependencies come from dpkg-shlibdeps: the Qt and C++ libraries the programs link.
+# The dependencies come from dpkg-shlibdeps: the package that holds each library the programs
+# link, under whatever name this release gives it (libqt6core6t64 on Debian 13).
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depended=$(tr ',|' '\n\n' <<<"$depends" | sed -e 's/^ *//' -e 's/[ (].*//')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qxF "$library" <<<"$depended" || fail "Depends does not name $library"
+owner_of() { # library path -> the package that holds it (dpkg lists it under /lib or /usr/lib)
+    local path=$1 candidate
+    for candidate in "$path" "/usr${path#/usr}" "${path#/usr}" "$(realpath "$path")"; do
+        dpkg-query -S "$candidate" 2>/dev/null | sed -n '1s/[:,].*//p' | grep . && return
+    done
+    return 1
+}
+dpkg-deb -x "$deb" "$work/unpacked"
+for program in quindrel quindrel-convert; do
+    binary=$work/unpacked/usr/bin/$program
+    resolved=$(ldd "$binary")
+    mapfile -t needed < <(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    ((${#needed[@]})) || fail "$program needs no library: readelf cannot read it"
+    for library in "${needed[@]}"; do
+        path=$(awk -v name="$library" '$1 == name && $3 ~ /^\// { print $3 }' <<<"$resolved")
+        [[ -n $path ]] || fail "$program needs $library, which is not found here"
+        owner=$(owner_of "$path") || fail "no package holds $path ($library, needed by $program)"
+        grep -qxF "$owner" <<<"$depended" || fail "Depends does not name $owner, which holds $library"
+    done
 done
+echo "Depends names the package of each library the programs need"
 
 expected=(
     /usr/bin/quindrel
@@ -73,7 +92,7 @@ done
 
 mapfile -t packaged < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||')
 for file in "${expected[@]}"; do
-    printf '%s\n' "${packaged[@]}" | grep -qxF "$file" || fail "the package lacks $file"
+    grep -qxF -- "$file" <<<"$(printf '%s\n' "${packaged[@]}")" || fail "the package lacks $file"
     [[ ! -e $file ]] || fail "$file exists before the package is installed"
 done
 

@@ -131,7 +131,7 @@ error_box_shown
 expect "a paste with a NUL gives the error box" "$?" 0
 import -window "$(error_box)" "$WORKDIR/nul-error-box.png"
 expect "the NUL is drawn as U+0001 is (differing pixels)" \
-    "$(compare -metric AE "$WORKDIR/nul-error-box.png" "$WORKDIR/soh-error-box.png" null: 2>&1)" 0
+    "$(differing_pixels "$WORKDIR/nul-error-box.png" "$WORKDIR/soh-error-box.png")" 0
 copy_error_text_and_close "$WORKDIR/nul-message.txt"
 printf "'12\0 34' is not a valid floating point value.\n" >"$WORKDIR/nul-expected.txt"
 cmp -s "$WORKDIR/nul-message.txt" "$WORKDIR/nul-expected.txt"

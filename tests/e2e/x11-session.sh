@@ -22,6 +22,11 @@ start_freezable_x11_session() {
     trap 'kill -CONT "$server" 2>/dev/null; x11_session_stop' EXIT
 }
 
+# How many pixels differ between two pictures (tools/differing-pixels.sh).
+differing_pixels() { # picture picture
+    "$(dirname "${BASH_SOURCE[0]}")/../../tools/differing-pixels.sh" "$@"
+}
+
 # Succeeds when the program $pid shows its main window.
 shows_window() {
     # Both conditions (--all): xdotool takes a window that meets either by default, and then a

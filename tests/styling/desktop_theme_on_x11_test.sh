@@ -93,7 +93,7 @@ client_crop() { # output
 same_twice() { # output
     client_crop "$1.previous.png"
     client_crop "$1"
-    [[ "$(compare -metric AE "$1.previous.png" "$1" null: 2>&1)" == 0 ]]
+    [[ "$(differing_pixels "$1.previous.png" "$1")" == 0 ]]
 }
 
 # Today's window: no platform theme.
@@ -105,7 +105,7 @@ end_program
 start_under_theme gtk3 Adwaita
 wait_until 30 same_twice "$WORKDIR/light.png"
 expect "light theme: window pixel for pixel as without a theme" \
-    "$(compare -metric AE "$WORKDIR/plain.png" "$WORKDIR/light.png" null: 2>&1)" 0
+    "$(differing_pixels "$WORKDIR/plain.png" "$WORKDIR/light.png")" 0
 end_program
 
 # The dark GTK theme.

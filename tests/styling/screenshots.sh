@@ -21,7 +21,7 @@ crop() { import -window root -crop 380x240+$((cx - 40))+$((cy - 50)) +repage "$1
 same_twice() {
     crop "$WORKDIR/.previous.png"
     crop "$WORKDIR/.current.png"
-    [[ "$(compare -metric AE "$WORKDIR/.previous.png" "$WORKDIR/.current.png" null: 2>&1)" == 0 ]]
+    [[ "$(differing_pixels "$WORKDIR/.previous.png" "$WORKDIR/.current.png")" == 0 ]]
 }
 shot() { # name: once the picture has settled
     wait_until 30 same_twice || true

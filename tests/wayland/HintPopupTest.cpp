@@ -48,22 +48,35 @@ TEST(HintOnWayland, IsAPopupOfTheWindowUnderThePointerBesideThePointer) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hint));
 
     EXPECT_EQ(hint.windowHandle()->transientParent(), owner.windowHandle());
-    EXPECT_TRUE(ProtocolSoFar().contains(QRegularExpression(R"(-> xdg_surface@\d+\.get_popup\()")))
+    EXPECT_TRUE(
+        ProtocolSoFar().contains(QRegularExpression(R"(-> xdg_surface[@#]\d+\.get_popup\()")))
         << "the hint is shown as a popup of the window, not as a window of its own";
 
-    // Where the compositor put it, relative to the owner's window geometry (which starts at
-    // the owner's frame), against where the pointer is in that geometry.
+    // Where the hint asks to be (the positioner's anchor), and where the compositor put it,
+    // relative to the owner's window geometry, which starts at the owner's frame (the window's
+    // own position is unknown on Wayland: its frame margins tell where its contents start),
+    // against where the pointer is in that geometry.
+    const QList<int> anchor = FirstMatch(
+        R"(-> xdg_positioner[@#]\d+\.set_anchor_rect\((-?\d+), (-?\d+), (\d+), (\d+)\))");
     const QList<int> popup =
-        FirstMatch(R"(xdg_popup@\d+\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))");
+        FirstMatch(R"(xdg_popup[@#]\d+\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))");
     const QList<int> geometry =
-        FirstMatch(R"(-> xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), \d+, \d+\))");
+        FirstMatch(R"(-> xdg_surface[@#]\d+\.set_window_geometry\((-?\d+), (-?\d+), \d+, \d+\))");
+    ASSERT_EQ(anchor.size(), 4);
     ASSERT_EQ(popup.size(), 4);
     ASSERT_EQ(geometry.size(), 2);
-    const QPoint frameOffset = owner.geometry().topLeft() - owner.frameGeometry().topLeft();
-    const QPoint pointerInGeometry = local + frameOffset - QPoint(geometry[0], geometry[1]);
+    const QMargins frame = owner.windowHandle()->frameMargins();
+    const QPoint pointerInGeometry =
+        local + QPoint(frame.left(), frame.top()) - QPoint(geometry[0], geometry[1]);
     const QPoint expectedOffset = hint.Placement().topLeft - pointer;
-    EXPECT_EQ(QPoint(popup[0], popup[1]) - pointerInGeometry, expectedOffset)
-        << "the hint keeps its place beside the pointer";
+    EXPECT_EQ(QPoint(anchor[0], anchor[1]) - pointerInGeometry, expectedOffset)
+        << "the hint asks for its place beside the pointer";
+    // The toolkit anchors the hint at a corner of that one-pixel rectangle (its top left up to
+    // Qt 6.10, its top right in 6.11); the compositor keeps it there.
+    EXPECT_TRUE(popup[0] >= anchor[0] && popup[0] <= anchor[0] + anchor[2] &&
+                popup[1] >= anchor[1] && popup[1] <= anchor[1] + anchor[3])
+        << "the hint keeps its place beside the pointer: at " << popup[0] << ", " << popup[1]
+        << ", anchored at " << anchor[0] << ", " << anchor[1];
     EXPECT_EQ(QSize(popup[2], popup[3]), hint.size());
 }
 

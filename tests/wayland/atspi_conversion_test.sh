@@ -25,7 +25,7 @@ PROTOCOL_LOG=$log /usr/bin/python3 "$root/tests/desktop/accessibility_test.py" \
     --launcher "$here/protocol-log.sh" "$program"
 check $? "the window converts and shows its error box over AT-SPI, and ends with status 0"
 
-app_ids=$(grep -oE 'xdg_toplevel@[0-9]+\.set_app_id\("[^"]*"\)' "$log" | sed 's/.*set_app_id("\(.*\)")/\1/' | sort -u)
+app_ids=$(grep -oE 'xdg_toplevel[@#][0-9]+\.set_app_id\("[^"]*"\)' "$log" | sed 's/.*set_app_id("\(.*\)")/\1/' | sort -u)
 case $expected in
 wayland)
     [[ $app_ids == "$desktop_id" ]]

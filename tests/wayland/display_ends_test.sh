@@ -37,7 +37,7 @@ if [[ $what == compositor ]]; then
     WAYLAND_DEBUG=1 "$program" 2>"$work/stderr" &
     pid=$!
     # The first picture of the window handed to the compositor.
-    shown() { grep -qE -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$work/stderr"; }
+    shown() { grep -qE -- '-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]' "$work/stderr"; }
 else
     "$program" 2>"$work/stderr" &
     pid=$!

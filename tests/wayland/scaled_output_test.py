@@ -51,13 +51,13 @@ def main():
         log.seek(0)
         protocol = log.read()
 
-    scales = set(re.findall(r"-> wl_surface@\d+\.set_buffer_scale\((\d+)\)", protocol))
+    scales = set(re.findall(r"-> wl_surface[@#]\d+\.set_buffer_scale\((\d+)\)", protocol))
     check(scales == {str(scale)}, f"its surfaces are drawn at the output's scale {scale} "
           f"(buffer scales {sorted(scales)})")
-    geometry = re.search(r"-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)",
+    geometry = re.search(r"-> xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)",
                          protocol)
     buffers = {(int(w), int(h)) for w, h in
-               re.findall(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, "
+               re.findall(r"-> wl_shm_pool[@#]\d+\.create_buffer\(new id wl_buffer[@#]\d+, \d+, "
                           r"(\d+), (\d+),", protocol)}
     if check(geometry is not None, "the window sets its geometry"):
         width, height = int(geometry[1]), int(geometry[2])
