@@ -1,8 +1,9 @@
 // The colours the toolkit's platform theme gives, on the platform and under the theme the
 // environment names, with the style the window uses (Windows: the theme's palette fills in
 // what the theme leaves to the style) and no palette of the program's own: one line per colour
-// role, as "Role r,g,b" (the active group). The desktop theme test compares the window's pixels with
-// these, so that it holds whatever a release of the toolkit or of the theme chooses.
+// role, as "Role r,g,b" (the active group). The desktop theme test compares the window's
+// pixels with these, so that it holds whatever a release of the toolkit or of the theme
+// chooses.
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
