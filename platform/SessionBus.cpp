@@ -206,8 +206,10 @@ void SessionBusCheck::Finish() {
         qunsetenv("DBUS_STARTER_ADDRESS");
         qunsetenv("DBUS_STARTER_BUS_TYPE");
     }
-    // The toolkit's desktop themes would say again, in lines of their own, that there is no bus.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.theme.dbus.warning=false"));
+    // The toolkit's desktop themes would say again, in lines of their own, that there is no bus
+    // (under the category qt.qpa.theme.dbus up to Qt 6.10, qt.qpa.theme.gnome from Qt 6.11).
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.qpa.theme.dbus.warning=false\nqt.qpa.theme.gnome.warning=false"));
     SayWithout("session bus", address_, verdict);
 }
 

@@ -83,8 +83,9 @@ echo "$(date -u +%H:%M:%S) ${#tests[@]} tests in $build, $rounds rounds, ${#load
 for ((round = 1; round <= rounds; round++)); do
     log=$logs/round-$round.log
     (cd "$build" && ctest -R "$pattern" "${label[@]}" -j "$jobs" --output-on-failure) >"$log" 2>&1
-    # ctest's summary names every test that did not pass: failed, timed out, not run.
-    mapfile -t bad < <(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$log")
+    # ctest's summary names every test that did not pass: failed, timed out, not run (a newer
+    # ctest puts the test's labels after it, as Debian 13's does).
+    mapfile -t bad < <(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \(.*\) ([^()]*)\([[:space:]].*\)\{0,1\}$/\1/p' "$log")
     line="round $round:"
     if grep -q '^100% tests passed' "$log"; then
         line+=" all passed"

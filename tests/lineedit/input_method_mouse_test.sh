@@ -4,8 +4,14 @@
 # "11 222" in the toolkit's QLineEdit and composed there as 你好; then the mouse acts in the box
 # (a click, a double click, a drag, a middle click, a Shift+click, away from the composition).
 # Each case then runs the same way in our SingleLineEdit, and our box must end with the toolkit
-# box's text. The toolkit box must keep every character typed and composed (and the pasted
-# primary selection "77" after a middle click), so that a case where it loses some fails too.
+# box's text and selection. What becomes of the composition is the input method's to say: the
+# engine tells it whether a composition that ends before it is chosen is kept or dropped
+# (ibus's preedit modes), and Qt 6.8's ibus module follows it where Qt 6.4's always kept it
+# (libpinyin says drop: Qt 6.4 keeps 你好, Qt 6.8 and later drop it, as GTK's ibus module
+# does). The toolkit's box, and so ours, must keep every character that was there and the
+# pasted primary selection "77" after a middle click, hold the composition whole or not at all
+# (never a part of it, never the letters typed), and select text after a double click, a drag
+# and a Shift+click; which of the two the input method chose is recorded, not required.
 # Every program starts with a new instance of the engine: ibus hands one engine from program to
 # program, and a mode one left (Shift switches libpinyin between Chinese and Latin letters)
 # would carry over to the next. The X server repeats no key: a key xdotool holds down while the
@@ -15,8 +21,9 @@
 #   PROGRAM  the two-box program (InputMethodBoxes.cpp)
 #   WORKDIR  each run works in a new folder in it (run-XXXXXX), kept when the run fails and
 #            removed when it passes
-# Exit status: 0 every case as the toolkit's; 1 a box lost characters or ours differs from the
-# toolkit's; 2 the session, ibus or the program did not start or answer.
+# Exit status: 0 every case as the toolkit's; 1 a box lost characters, held a part of the
+# composition, or ours differs from the toolkit's; 2 the session, ibus or the program did not
+# start or answer.
 # A failed case prints its name, the step it failed at, what both boxes held, the events the
 # boxes got and the ends of the session's logs.
 set -uo pipefail
@@ -91,8 +98,11 @@ wait_until 30 grep -q 'guid=' "$WORKDIR/bus-address" ||
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORKDIR/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 
+# Its bus on a short abstract name: by default it is named after XDG_CACHE_HOME, and in a
+# build folder deep enough the name passes the D-Bus library's 99 bytes, so that the toolkit's
+# ibus module cannot connect and the keys reach the boxes as they are.
 ibus-daemon --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf \
-    >"$WORKDIR/ibus.log" 2>&1 &
+    --address=unix:tmpdir=/tmp >"$WORKDIR/ibus.log" 2>&1 &
 ibus_pid=$!
 x11_session_track "$ibus_pid"
 ibus_answers() { ibus address 2>/dev/null | grep -q '^unix:'; }
@@ -148,18 +158,34 @@ read_state() { # BOX
 exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
 focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
 composing() { read_state "$1" && [[ $PREEDIT == "$composed" ]]; }
-# Every character of WANTED is in the box's text, as many times as in WANTED; with SELECTS=yes,
-# some text is selected as well (the mouse has acted after the composition ended).
-keeps_all() { # BOX WANTED SELECTS
-    read_state "$1" && [[ -z $PREEDIT ]] || return 1
-    [[ $3 == no || -n $SELECTED ]] || return 1
-    local rest=$TEXT wanted=$2 i c before
+# Removes each character of $2 once from the text in $1 (a variable's name); fails when one is
+# not there.
+take_characters() { # VARIABLE CHARACTERS
+    local -n from=$1
+    local wanted=$2 i c before
     for ((i = 0; i < ${#wanted}; i++)); do
         c=${wanted:i:1}
-        before=${#rest}
-        rest=${rest/"$c"/}
-        ((${#rest} < before)) || return 1
+        before=${#from}
+        from=${from/"$c"/}
+        ((${#from} < before)) || return 1
     done
+}
+# The composition has ended and the mouse has acted in BOX: every character of WANTED is in its
+# text, as many times as in WANTED, and the composed text either whole beside them or not at
+# all, nothing else; with SELECTS=yes some text is selected as well. Sets KEPT to yes or no
+# (the composed text is there or not).
+ended_whole_or_none() { # BOX WANTED SELECTS
+    read_state "$1" && [[ -z $PREEDIT ]] || return 1
+    [[ $3 == no || -n $SELECTED ]] || return 1
+    local rest=$TEXT
+    take_characters rest "$2" || return 1
+    if [[ -z $rest ]]; then
+        KEPT=no
+    elif take_characters rest "$composed" && [[ -z $rest ]]; then
+        KEPT=yes
+    else
+        return 1
+    fi
 }
 ends_as() { # BOX TEXT SELECTED
     read_state "$1" && [[ -z $PREEDIT && $TEXT == "$2" && $SELECTED == "$3" ]]
@@ -200,19 +226,24 @@ compose_then() { # CASE BOX
 
 failures=0
 for case in click double-click drag middle-click shift-click; do
-    wanted=$start_text$composed
+    wanted=$start_text
     [[ $case == middle-click ]] && wanted+=$pasted
     selects=no
     [[ $case == double-click || $case == drag || $case == shift-click ]] && selects=yes
 
     compose_then "$case" toolkit
-    if ! wait_until 30 keeps_all toolkit "$wanted" "$selects"; then
-        echo "FAIL $case: the toolkit's box lost characters: '$TEXT' selected '$SELECTED'" \
-            "(composing '$PREEDIT'), wanted all of '$wanted'" >&2
+    if ! wait_until 30 ended_whole_or_none toolkit "$wanted" "$selects"; then
+        echo "FAIL $case: the toolkit's box ended with '$TEXT' selected '$SELECTED'" \
+            "(composing '$PREEDIT'): not all of '$wanted' with $composed whole or not at all" >&2
         report
         failures=$((failures + 1))
         end_program
         continue
+    fi
+    if [[ $KEPT == yes ]]; then
+        echo "note $case: the input method kept $composed in the toolkit's box"
+    else
+        echo "note $case: the input method dropped $composed in the toolkit's box"
     fi
     expected=$TEXT
     expected_selected=$SELECTED
@@ -235,4 +266,4 @@ if ((failures > 0)); then
     exit 1
 fi
 passed=yes
-echo "every mouse case keeps what the toolkit's box keeps"
+echo "every mouse case ends in ours as in the toolkit's box"

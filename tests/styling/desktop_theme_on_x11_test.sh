@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The window under the toolkit's GTK platform theme on an X server with openbox. With GTK's
 # Adwaita theme in its dark variant the toolkit's palette is dark (Button and Window 50,50,50,
-# WindowText 240,240,240): the window's face is that Button colour, a caption is drawn in that
-# WindowText, and the hint keeps its stored white with dark, legible text. With the light
+# WindowText 240,240,240 with Qt 6.4; 255,255,255 with Qt 6.8): the window's face is the
+# palette's Button colour, a caption is drawn in its WindowText (both as the toolkit's theme
+# gives them there, asked of the toolkit by PALETTE_PROGRAM under the same theme on the same
+# server), and the hint keeps its stored white with dark, legible text. With the light
 # variant the window is the classic one pixel for pixel, as without a platform theme (the
 # blinking caret's box left out of the comparison). With the dark variant the edges of the
 # unchecked direction button, the unfocused value box and the convert button at rest stand
 # out from the face by 3 : 1 or more. Screenshots go to OUTPUT_DIR.
-# Usage: desktop_theme_on_x11_test.sh PROGRAM OUTPUT_DIR
+# Usage: desktop_theme_on_x11_test.sh PROGRAM PALETTE_PROGRAM OUTPUT_DIR
 set -uo pipefail
 program=$1
-WORKDIR=$2
+palette_program=$2
+WORKDIR=$3
 mkdir -p "$WORKDIR"
 source "$(dirname "$0")/../e2e/x11-session.sh"
 start_x11_session || exit 1
@@ -108,12 +111,24 @@ expect "light theme: window pixel for pixel as without a theme" \
     "$(differing_pixels "$WORKDIR/plain.png" "$WORKDIR/light.png")" 0
 end_program
 
-# The dark GTK theme.
+# The dark GTK theme, and the colours the toolkit's theme gives under it.
+# (What the toolkit leaks at its end under the theme is the program's test's, not this one's.)
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 QT_QPA_PLATFORMTHEME=gtk3 \
+    GTK_THEME=Adwaita:dark "$palette_program" >"$WORKDIR/dark-palette.txt" ||
+    { echo "FAILED: $palette_program did not give the theme's palette"; exit 1; }
+palette_colour() { sed -n "s/^$1 \([0-9]*,[0-9]*,[0-9]*\)\$/\1/p" "$WORKDIR/dark-palette.txt"; }
+face=$(palette_colour Button)
+caption=$(palette_colour WindowText)
+echo "the toolkit's dark theme: Button $face, WindowText $caption"
+# What the window is compared with holds only for a dark palette whose window text is legible
+# on its buttons (4.5 : 1); another one would be a change of the theme for the test to follow.
+expect "dark theme: the toolkit's palette has legible window text on its buttons" \
+    "$(($(contrast_x100 "$caption" "$face") >= 450))" 1
 start_under_theme gtk3 Adwaita:dark
 wait_until 30 same_twice "$WORKDIR/dark.png"
-expect "dark theme: the window's face" "$(pixel "$WORKDIR/dark.png" 2 100)" 50,50,50
+expect "dark theme: the window's face" "$(pixel "$WORKDIR/dark.png" 2 100)" "$face"
 # Label1 (4,8, 40 x 13) in the window text: its underlined mnemonic is a run of it.
-label_run=$(longest_run "$WORKDIR/dark.png" 40x14+4+8 240,240,240)
+label_run=$(longest_run "$WORKDIR/dark.png" 40x14+4+8 "$caption")
 expect "dark theme: the Celsius caption is drawn in the window text" "$((label_run >= 4))" 1
 expect "dark theme: no caption pixel in the classic black" \
     "$(count_colour "$WORKDIR/dark.png" 40x14+4+8 0,0,0)" 0
@@ -122,7 +137,7 @@ expect "dark theme: no caption pixel in the classic black" \
 # the flat frame at 11,59), the unfocused Fahrenheit box (46,31, 146 x 19) and the convert
 # button at rest (120,76, 68 x 25).
 expect "dark theme: the unchecked circle, the unfocused box's and the button's edges stand out" \
-    "$(edges_stand_out "$WORKDIR/dark.png.full.png" 50,50,50 \
+    "$(edges_stand_out "$WORKDIR/dark.png.full.png" "$face" \
         circle-top=13x4+18+96 circle-bottom=13x4+18+105 circle-left=4x13+18+96 circle-right=4x13+27+96 \
         box-top=140x1+49+31 box-bottom=140x1+49+49 box-left=1x15+46+33 box-right=1x15+191+33 \
         button-top=60x1+124+76 button-bottom=60x1+124+100 button-left=1x19+120+79 button-right=1x19+187+79)" \

@@ -22,6 +22,7 @@ usage: real_input_test.py wayland|xcb PROGRAM
 With SCREENSHOT_DIR set, the screen with the hint is kept there as hint.png.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -82,17 +83,45 @@ def home_pointer():
     xdotool("mousemove", 0, 0)
 
 
-def drag_window(frame, place):
-    """Drags the window by its title bar to place; its frame there, or None."""
+def moves_asked(protocol):
+    """How many times the window has asked the compositor to move it with the pointer."""
+    return len(re.findall(r"-> xdg_toplevel[#@]\d+\.move\(", protocol))
+
+
+def pointer_in_window(protocol):
+    """Where the window last learnt the pointer to be (surface coordinates), or None when it
+    has not or the pointer has left it."""
+    at = None
+    for event, x, y in re.findall(r"wl_pointer[#@]\d+\.(enter|motion|leave)\("
+                                  r"(?:\d+, wl_surface[#@]\d+, |\d+, )?(-?[\d.]+)?,? ?(-?[\d.]+)?",
+                                  protocol):
+        at = None if event == "leave" or not x else (round(float(x)), round(float(y)))
+    return at
+
+
+def drag_window(frame, place, protocol):
+    """Drags the window by its title bar to place; its frame there, or None. The toolkit draws
+    the title bar: the press reaches the program, which asks the compositor to move the window
+    (xdg_toplevel.move), and the compositor moves it with the pointer only from then on. The
+    pointer moves once the program has asked; on a busy machine that comes after the pace of a
+    hand's drag, and a drag begun before it left the window short of the place."""
     grab = (frame[0] + 60, frame[1] + 12)
     xdotool("mousemove", *grab)
+    # The press goes where the window knows the pointer to be: over its title bar, once the
+    # compositor has told it of the movement.
+    if not atspi.wait_for(lambda: pointer_in_window(protocol()) == (60, 12), 20):
+        return None
+    asked = moves_asked(protocol())
     xdotool("mousedown", 1)
+    if not atspi.wait_for(lambda: moves_asked(protocol()) > asked, 20):
+        xdotool("mouseup", 1)
+        return None
     for step in range(1, 11):
         xdotool("mousemove", grab[0] + (place[0] - frame[0]) * step // 10,
                 grab[1] + (place[1] - frame[1]) * step // 10)
         time.sleep(0.03)  # the pace of a hand's drag, not a wait for the program
     xdotool("mouseup", 1)
-    return atspi.wait_for(lambda: (f := window_frame()) and f[:2] == place and f, 5)
+    return atspi.wait_for(lambda: (f := window_frame()) and f[:2] == place and f, 20)
 
 
 def client_origin(frame):
@@ -107,12 +136,26 @@ def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def hint_beside(pointer):
-    """Which placement the hint shown near the pointer has, if it has one of the four."""
+def anchor_offset(protocol):
+    """How far from the place the program asked for a popup goes by the corner of its 1 x 1
+    anchor rectangle that the toolkit's Wayland module names (xdg_positioner.set_anchor, the
+    last one asked): Qt 6.4 and 6.8 anchor at the top left corner, the place itself; Qt 6.11
+    at the top right one, a pixel to the right of it."""
+    anchors = re.findall(r"xdg_positioner[#@]\d+\.set_anchor\((\d+)\)", protocol)
+    anchor = int(anchors[-1]) if anchors else 5  # top_left
+    # right = 4, top_right = 7, bottom_right = 8; bottom = 2, bottom_left = 6, bottom_right = 8
+    return (1 if anchor in (4, 7, 8) else 0), (1 if anchor in (2, 6, 8) else 0)
+
+
+def hint_beside(pointer, protocol):
+    """Which placement the hint shown near the pointer has, if it has one of the four, where
+    the program placed it (as the toolkit asks the compositor for it)."""
     strip = atspi.wait_for(lambda: bounds_of(screenshot(), AMBER), 5)
     if strip is None:
         return None, "no hint shows"
+    dx, dy = anchor_offset(protocol())
     left, top, right, bottom = strip
+    left, top, right, bottom = left - dx, top - dy, right - dx, bottom - dy
     px, py = pointer
     placements = {
         "top-left quarter": left - 1 == px + 12 and top - 1 == py + 12,
@@ -121,7 +164,8 @@ def hint_beside(pointer):
         "bottom-right quarter": right + 1 == px - 6 and bottom + 1 == py - 6,
     }
     found = [name for name, holds in placements.items() if holds]
-    return (found[0] if found else None), f"strip at {strip}, pointer at {pointer}"
+    return (found[0] if found else None), (f"strip at {strip}, the anchor's corner {(dx, dy)} "
+                                           f"from the place, pointer at {pointer}")
 
 
 def main():
@@ -183,9 +227,12 @@ def drive(platform, process, protocol):
             frame = atspi.wait_for(window_frame, 5)
             if not check(frame is not None, "the window is on the screen"):
                 return 1
-            frame = drag_window(frame, WINDOW_PLACE)
-            if not check(frame is not None, f"the window can be dragged to {WINDOW_PLACE}"):
+            dragged = drag_window(frame, WINDOW_PLACE, protocol)
+            if not check(dragged is not None, f"the window can be dragged to {WINDOW_PLACE} (from "
+                         f"{frame}, the window has the pointer at {pointer_in_window(protocol())}, asked to "
+                         f"move {moves_asked(protocol())} times, now at {window_frame()})"):
                 return 1
+            frame = dragged
             x, y = client_origin(frame)
 
         # The hint of the convert button (client 120, 76, 68 x 25) after resting on it,
@@ -197,7 +244,7 @@ def drive(platform, process, protocol):
         if platform != "xcb":
             pointer = (x + 150, y + 88)
             xdotool("mousemove", *pointer)
-            placement, seen = hint_beside(pointer)
+            placement, seen = hint_beside(pointer, protocol)
             if os.environ.get("SCREENSHOT_DIR"):
                 subprocess.run(["import", "-display", os.environ["INPUT_DISPLAY"], "-window",
                                 "root", os.path.join(os.environ["SCREENSHOT_DIR"], "hint.png")],
