@@ -6,8 +6,11 @@
 # acts in the box (a right click away from the composition and on it, a click, a middle click,
 # a Shift+click) and Esc is pressed. Each case then runs the same way in our SingleLineEdit,
 # which must end with the toolkit box's text, caret and selection, and never with the
-# composition's raw letters; after a double click or a drag, ours must keep no raw letters. After a right click and Esc the toolkit's box
-# holds "12", the caret at 2: a right click during a composition opens no menu and keeps it.
+# composition's raw letters unless the input method itself committed them; after a double click
+# or a drag, ours is only held to that. A committed text is the input method's to choose, and
+# enters a box unfiltered: fcitx5 5.0 commits nothing on a click, 5.1 commits the letters as
+# shown, in both boxes. After a right click and Esc the toolkit's box holds "12", the caret
+# at 2: a right click during a composition opens no menu and keeps it.
 # Every program starts with a new input context, activated with fcitx5-remote once its box has
 # the focus. The X server repeats no key.
 #
@@ -184,16 +187,23 @@ differ() { # MESSAGE
     report
     failures=$((failures + 1))
 }
+# Whether the box's text holds letters that the input method did not commit itself: the
+# composition's raw letters left by the box.
+raw_letters() {
+    [[ ${FINAL%%|*} == *[a-z\ ]* ]] &&
+        ! grep -qE "^[0-9]+ ms ours input method preedit '[^']*' commit '[^']*[a-z]" \
+            "$WORKDIR/$CASE-ours.log"
+}
 # A double click and a drag end in the toolkit's box as the input method's replies and the
 # mouse's events happen to meet (under load its text is selected, or it is left empty at Esc):
 # there ours is only held to leave no raw letters.
 for case in right-click right-click-on-composition click double-click drag middle-click shift-click; do
     if [[ $case == double-click || $case == drag ]]; then
         run_case "$case" ours
-        if [[ ${FINAL%%|*} == *[a-z\ ]* ]]; then
+        if raw_letters; then
             differ "ours kept raw letters: '$FINAL' (text|caret|selected)"
         else
-            echo "ok   $case: '$FINAL' (text|caret|selected), no raw letters"
+            echo "ok   $case: '$FINAL' (text|caret|selected), no raw letters of the box's own"
         fi
         continue
     fi
@@ -206,7 +216,7 @@ for case in right-click right-click-on-composition click double-click drag middl
     run_case "$case" ours
     # Shift pressed and released with no key between is fcitx5's switch to Latin letters,
     # which commits the letters typed: the key's doing, the same in both boxes.
-    if [[ $case != shift-click && ${FINAL%%|*} == *[a-z\ ]* ]]; then
+    if [[ $case != shift-click ]] && raw_letters; then
         differ "ours kept raw letters: '$FINAL', the toolkit's '$expected' (text|caret|selected)"
     elif [[ $FINAL != "$expected" ]]; then
         differ "ours '$FINAL', the toolkit's '$expected' (text|caret|selected)"
