@@ -3,7 +3,6 @@
 #include "forms/TApplication.h"
 #include "forms/ToolkitOwned.h"
 #include "styling/ClassicLook.h"
-#include "styling/DesktopColors.h"
 
 #include <QApplication>
 #include <QEvent>

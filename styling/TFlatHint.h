@@ -1,13 +1,85 @@
 #pragma once
 
-#include "styling/HintClock.h"
+#include "styling/HintStateMachine.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QtGlobal>
+#include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace styling {
+
+// The time the hint tracker goes by, and its alarm. The program's is SteadyHintClock.
+class HintClock {
+public:
+    using Alarm = std::function<void()>;
+
+    virtual ~HintClock() = default;
+
+    // Milliseconds on a steady clock.
+    virtual qint64 Now() const = 0;
+    // Has alarm called once Now() has reached deadline, in place of any alarm set before.
+    virtual void WakeAt(qint64 deadline, Alarm alarm) = 0;
+    // Takes back the alarm set last, if it has not gone off.
+    virtual void Cancel() = 0;
+};
+
+// The hint tracker's clock in the program: the time since the clock was made, and a
+// precise single-shot timer for the alarm.
+class SteadyHintClock final : public HintClock {
+public:
+    SteadyHintClock();
+
+    qint64 Now() const override;
+    void WakeAt(qint64 deadline, Alarm alarm) override;
+    void Cancel() override;
+
+private:
+    QElapsedTimer elapsed_;
+    QTimer timer_;
+    Alarm alarm_;
+};
+
+class TFlatHintWindow;
+
+// Shows every hint of the application in the flat hint window: watches the pointer, key
+// presses and clicks in all the application's windows, feeds them with the time to the hint
+// state machine, and shows or hides the window as it says. Hint texts come from
+// forms::HintOf, the delays from the application object at each event, the time from the
+// clock it is given (SteadyHintClock when none).
+class FlatHintTracker : public QObject {
+    Q_OBJECT
+
+public:
+    // The tracker watches the application until it is destroyed; it does not own window.
+    FlatHintTracker(TFlatHintWindow* window, std::unique_ptr<HintClock> clock,
+                    QObject* parent = nullptr);
+    ~FlatHintTracker() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Lets a wait that has run out by the clock take effect.
+    void TimeCame();
+    void PointerAt(QPoint globalPosition);
+    void Synchronize();
+    qint64 Now() const;
+
+    TFlatHintWindow* window_;
+    HintStateMachine machine_;
+    QPointer<QWidget> target_;
+    QPoint pointer_;
+    std::unique_ptr<HintClock> clock_;
+};
 
 class FlatHintTracker;
 class TFlatHintWindow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "styling/HintClock.h"
+#include "styling/TFlatHint.h"
 
 #include <optional>
 #include <utility>
