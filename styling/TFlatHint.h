@@ -8,84 +8,20 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 #include <QtGlobal>
-#include <functional>
 #include <memory>
 
 class QWidget;
 
 namespace styling {
 
-// The time the hint tracker goes by, and its alarm. The program's is SteadyHintClock.
-class HintClock {
-public:
-    using Alarm = std::function<void()>;
-
-    virtual ~HintClock() = default;
-
-    // Milliseconds on a steady clock.
-    virtual qint64 Now() const = 0;
-    // Has alarm called once Now() has reached deadline, in place of any alarm set before.
-    virtual void WakeAt(qint64 deadline, Alarm alarm) = 0;
-    // Takes back the alarm set last, if it has not gone off.
-    virtual void Cancel() = 0;
-};
-
-// The hint tracker's clock in the program: the time since the clock was made, and a
-// precise single-shot timer for the alarm.
-class SteadyHintClock final : public HintClock {
-public:
-    SteadyHintClock();
-
-    qint64 Now() const override;
-    void WakeAt(qint64 deadline, Alarm alarm) override;
-    void Cancel() override;
-
-private:
-    QElapsedTimer elapsed_;
-    QTimer timer_;
-    Alarm alarm_;
-};
-
-class TFlatHintWindow;
-
-// Shows every hint of the application in the flat hint window: watches the pointer, key
-// presses and clicks in all the application's windows, feeds them with the time to the hint
-// state machine, and shows or hides the window as it says. Hint texts come from
-// forms::HintOf, the delays from the application object at each event, the time from the
-// clock it is given (SteadyHintClock when none).
-class FlatHintTracker : public QObject {
-    Q_OBJECT
-
-public:
-    // The tracker watches the application until it is destroyed; it does not own window.
-    FlatHintTracker(TFlatHintWindow* window, std::unique_ptr<HintClock> clock,
-                    QObject* parent = nullptr);
-    ~FlatHintTracker() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Lets a wait that has run out by the clock take effect.
-    void TimeCame();
-    void PointerAt(QPoint globalPosition);
-    void Synchronize();
-    qint64 Now() const;
-
-    TFlatHintWindow* window_;
-    HintStateMachine machine_;
-    QPointer<QWidget> target_;
-    QPoint pointer_;
-    std::unique_ptr<HintClock> clock_;
-};
-
-class FlatHintTracker;
 class TFlatHintWindow;
 
 // The hint component. Once loaded it sets the application's hint delays and, from then on,
-// shows every hint of the application in its flat hint window.
+// shows every hint of the application in its flat hint window: it watches the pointer, key
+// presses and clicks in all the application's windows, feeds them with the time to the hint
+// state machine, and shows or hides the window as it says. Hint texts come from
+// forms::HintOf, the delays from the application object at each event.
 class TFlatHint : public QObject {
     Q_OBJECT
     Q_PROPERTY(QFont Font READ Font WRITE SetFont)
@@ -97,8 +33,7 @@ class TFlatHint : public QObject {
     Q_PROPERTY(int MaxHintWidth MEMBER maxHintWidth_ WRITE SetMaxHintWidth)
 
 public:
-    // The hints are timed by clock (SteadyHintClock when none).
-    explicit TFlatHint(QObject* parent = nullptr, std::unique_ptr<HintClock> clock = nullptr);
+    explicit TFlatHint(QObject* parent = nullptr);
     ~TFlatHint() override;
 
     // Gives the application the flat hint's delays (HintDelays) and takes over its hints.
@@ -116,10 +51,21 @@ public:
     TFlatHintWindow* HintWindow() const { return window_.get(); }
 
 protected:
+    // Takes each event at the time of the hints' steady clock (milliseconds since the
+    // component was made); the alarm at the state machine's next deadline comes as a timer
+    // event, and lets the wait run out at that clock's time.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+    // What eventFilter and timerEvent do, at a given time on that clock.
+    bool EventAt(qint64 now, QObject* watched, QEvent* event);
+    void TimeCameAt(qint64 now);
 
 private:
     void ApplyLook();
+    void PointerAt(qint64 now, QPoint globalPosition);
+    // Shows or hides the window as the state machine says, and sets the alarm.
+    void Synchronize(qint64 now);
 
     QFont font_;
     QColor colorBackground_{255, 255, 255};
@@ -128,8 +74,11 @@ private:
     QColor colorArrow_{0, 0, 0};
     int maxHintWidth_ = 200;
     std::unique_ptr<TFlatHintWindow> window_;
-    std::unique_ptr<HintClock> clock_; // until the tracker takes it
-    FlatHintTracker* tracker_ = nullptr;
+    HintStateMachine machine_;
+    QPointer<QWidget> target_;
+    QPoint pointer_;
+    QElapsedTimer clock_;
+    int alarm_ = 0; // the timer's id, 0 when none is set
 };
 
 } // namespace styling

@@ -41,8 +41,7 @@ QAbstractButton* AsStyledButton(QObject* object) {
 
 } // namespace
 
-TXPMenu::TXPMenu(QObject* parent, std::function<int()> displayDepth)
-    : QObject(parent), displayDepthSource_(std::move(displayDepth)) {}
+TXPMenu::TXPMenu(QObject* parent) : QObject(parent) {}
 
 void TXPMenu::Loaded() {
     if (!active_) {
@@ -68,7 +67,7 @@ void TXPMenu::Loaded() {
 }
 
 int TXPMenu::DisplayDepth() const {
-    return displayDepthSource_ ? displayDepthSource_() : PrimaryScreenDepth();
+    return PrimaryScreenDepth();
 }
 
 } // namespace styling
