@@ -1,6 +1,5 @@
 #include "styling/TFlatHint.h"
 
-#include "forms/TApplication.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/SystemColors.h"
 #include "styling/TFlatHintWindow.h"
@@ -17,15 +16,6 @@
 
 namespace styling {
 
-namespace {
-
-HintDelays ApplicationDelays() {
-    const forms::HintTiming& timing = forms::Application->Hints();
-    return {timing.Pause(), timing.ShortPause(), timing.HidePause()};
-}
-
-} // namespace
-
 TFlatHint::TFlatHint(QObject* parent) : QObject(parent) {
     clock_.start();
 }
@@ -37,11 +27,6 @@ TFlatHint::~TFlatHint() {
 }
 
 void TFlatHint::Loaded() {
-    const HintDelays delays;
-    forms::HintTiming& timing = forms::Application->Hints();
-    timing.SetPause(delays.pause);
-    timing.SetShortPause(delays.shortPause);
-    timing.SetHidePause(delays.hidePause);
     if (window_ == nullptr) {
         window_ = std::make_unique<TFlatHintWindow>();
         // Watches the application until destroyed; the window's own events come by here
@@ -64,7 +49,6 @@ void TFlatHint::timerEvent(QTimerEvent* event) {
 }
 
 void TFlatHint::TimeCameAt(qint64 now) {
-    machine_.SetDelays(ApplicationDelays());
     machine_.TimePassed(now);
     Synchronize(now);
 }
@@ -97,7 +81,6 @@ bool TFlatHint::EventAt(qint64 now, QObject* watched, QEvent* event) {
     case QEvent::Leave:
         // Off the window: over nothing of this application until a move says otherwise.
         target_ = nullptr;
-        machine_.SetDelays(ApplicationDelays());
         machine_.PointerMoved(now, nullptr, false);
         Synchronize(now);
         break;
@@ -118,7 +101,6 @@ void TFlatHint::PointerAt(qint64 now, QPoint globalPosition) {
     QWidget* target = QApplication::widgetAt(globalPosition);
     target_ = target;
     pointer_ = globalPosition;
-    machine_.SetDelays(ApplicationDelays());
     machine_.PointerMoved(now, target, !forms::HintOf(target).isEmpty());
     Synchronize(now);
 }

@@ -17,11 +17,10 @@ namespace styling {
 
 class TFlatHintWindow;
 
-// The hint component. Once loaded it sets the application's hint delays and, from then on,
-// shows every hint of the application in its flat hint window: it watches the pointer, key
-// presses and clicks in all the application's windows, feeds them with the time to the hint
-// state machine, and shows or hides the window as it says. Hint texts come from
-// forms::HintOf, the delays from the application object at each event.
+// The hint component. Once loaded it shows every hint of the application in its flat hint
+// window: it watches the pointer, key presses and clicks in all the application's windows,
+// feeds them with the time to the hint state machine, and shows or hides the window as it
+// says, after the flat hint's delays (HintDelays). Hint texts come from forms::HintOf.
 class TFlatHint : public QObject {
     Q_OBJECT
     Q_PROPERTY(QFont Font READ Font WRITE SetFont)
@@ -36,7 +35,7 @@ public:
     explicit TFlatHint(QObject* parent = nullptr);
     ~TFlatHint() override;
 
-    // Gives the application the flat hint's delays (HintDelays) and takes over its hints.
+    // Takes over the application's hints.
     Q_INVOKABLE void Loaded();
 
     QFont Font() const { return font_; }
