@@ -7,7 +7,7 @@ namespace styling {
 
 // The hint delays in milliseconds: rest before the first hint, before the next hint while
 // hints are active, and before a shown hint is hidden. The values here are the flat hint
-// component's, which it gives the application when it is loaded.
+// component's, the only ones the program uses.
 struct HintDelays {
     int pause = 500;
     int shortPause = 25;

@@ -1,7 +1,6 @@
 #include "styling/RegisterStyling.h"
 
 #include "forms/stored/ClassRegistry.h"
-#include "styling/FlatGroupBoxAccessible.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"

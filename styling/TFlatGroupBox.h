@@ -36,4 +36,8 @@ private:
     QColor colorBorder_{160, 150, 131};
 };
 
+// Shows the flat frame to assistive technology as a group named by its caption as shown
+// (the "&" of its mnemonic removed). Installing it more than once has no further effect.
+void InstallFlatGroupBoxAccessible();
+
 } // namespace styling

@@ -1,39 +1,130 @@
 #include "styling/TFlatHint.h"
 
-#include "forms/TApplication.h"
+#include "forms/stored/ControlHint.h"
 #include "forms/stored/SystemColors.h"
-#include "styling/FlatHintTracker.h"
-#include "styling/HintStateMachine.h"
 #include "styling/TFlatHintWindow.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
 
 namespace styling {
 
-TFlatHint::TFlatHint(QObject* parent, std::unique_ptr<HintClock> clock)
-    : QObject(parent), clock_(std::move(clock)) {}
+TFlatHint::TFlatHint(QObject* parent) : QObject(parent) {
+    clock_.start();
+}
 
 TFlatHint::~TFlatHint() {
-    // The tracker goes first: it uses the window; the window then goes without telling us.
-    delete tracker_;
     if (window_ != nullptr) {
-        window_->removeEventFilter(this);
+        qApp->removeEventFilter(this);
     }
 }
 
 void TFlatHint::Loaded() {
-    const HintDelays delays;
-    forms::HintTiming& timing = forms::Application->Hints();
-    timing.SetPause(delays.pause);
-    timing.SetShortPause(delays.shortPause);
-    timing.SetHidePause(delays.hidePause);
     if (window_ == nullptr) {
         window_ = std::make_unique<TFlatHintWindow>();
-        tracker_ = new FlatHintTracker(window_.get(), std::move(clock_));
-        // The text is in a system colour: a new scheme reaches the window as a new palette.
-        window_->installEventFilter(this);
+        // Watches the application until destroyed; the window's own events come by here
+        // too (the text is in a system colour: a new scheme reaches it as a new palette).
+        qApp->installEventFilter(this);
     }
     ApplyLook();
+}
+
+bool TFlatHint::eventFilter(QObject* watched, QEvent* event) {
+    return EventAt(clock_.elapsed(), watched, event);
+}
+
+void TFlatHint::timerEvent(QTimerEvent* event) {
+    if (alarm_ != 0 && event->timerId() == alarm_) {
+        TimeCameAt(clock_.elapsed());
+    } else {
+        QObject::timerEvent(event);
+    }
+}
+
+void TFlatHint::TimeCameAt(qint64 now) {
+    machine_.TimePassed(now);
+    Synchronize(now);
+}
+
+bool TFlatHint::EventAt(qint64 now, QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::PaletteChange) {
+        ApplyLook();
+        return false;
+    }
+    // Input reaches a window first and is then passed on to its widgets; looking at the
+    // windows alone sees each event once, whether or not a widget tracks the mouse.
+    if (!watched->isWindowType()) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        PointerAt(now, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::Enter: {
+        // Entering a control starts the wait as a movement onto it does. The toolkit drops a
+        // movement to the position it last knew, so a pointer that comes back to the very
+        // pixel where it left the window brings an Enter and nothing else. An Enter over the
+        // control the pointer is known to be on changes nothing.
+        const QPoint at = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        if (QApplication::widgetAt(at) != target_) {
+            PointerAt(now, at);
+        }
+        break;
+    }
+    case QEvent::Leave:
+        // Off the window: over nothing of this application until a move says otherwise.
+        target_ = nullptr;
+        machine_.PointerMoved(now, nullptr, false);
+        Synchronize(now);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        machine_.KeyOrClick();
+        Synchronize(now);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TFlatHint::PointerAt(qint64 now, QPoint globalPosition) {
+    QWidget* target = QApplication::widgetAt(globalPosition);
+    target_ = target;
+    pointer_ = globalPosition;
+    machine_.PointerMoved(now, target, !forms::HintOf(target).isEmpty());
+    Synchronize(now);
+}
+
+void TFlatHint::Synchronize(qint64 now) {
+    if (machine_.Showing() && !window_->isVisible()) {
+        const QString text = forms::HintOf(target_);
+        if (!text.isEmpty()) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            window_->ActivateHint(text, pointer_, screen != nullptr ? screen->geometry() : QRect());
+        }
+    } else if (!machine_.Showing() && window_->isVisible()) {
+        window_->hide();
+    }
+    // One alarm at a time, in place of any set before.
+    if (alarm_ != 0) {
+        killTimer(alarm_);
+        alarm_ = 0;
+    }
+    const std::optional<qint64> deadline = machine_.NextDeadline();
+    if (deadline.has_value()) {
+        alarm_ = startTimer(std::chrono::milliseconds(std::max<qint64>(0, *deadline - now)),
+                            Qt::PreciseTimer);
+    }
 }
 
 void TFlatHint::SetFont(const QFont& font) {
@@ -64,13 +155,6 @@ void TFlatHint::SetColorArrow(const QColor& color) {
 void TFlatHint::SetMaxHintWidth(int width) {
     maxHintWidth_ = width;
     ApplyLook();
-}
-
-bool TFlatHint::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.get() && event->type() == QEvent::PaletteChange) {
-        ApplyLook();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void TFlatHint::ApplyLook() {

@@ -1,19 +1,26 @@
 #pragma once
 
-#include "styling/HintClock.h"
+#include "styling/HintStateMachine.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QtGlobal>
 #include <memory>
+
+class QWidget;
 
 namespace styling {
 
-class FlatHintTracker;
 class TFlatHintWindow;
 
-// The hint component. Once loaded it sets the application's hint delays and, from then on,
-// shows every hint of the application in its flat hint window.
+// The hint component. Once loaded it shows every hint of the application in its flat hint
+// window: it watches the pointer, key presses and clicks in all the application's windows,
+// feeds them with the time to the hint state machine, and shows or hides the window as it
+// says, after the flat hint's delays (HintDelays). Hint texts come from forms::HintOf.
 class TFlatHint : public QObject {
     Q_OBJECT
     Q_PROPERTY(QFont Font READ Font WRITE SetFont)
@@ -25,11 +32,10 @@ class TFlatHint : public QObject {
     Q_PROPERTY(int MaxHintWidth MEMBER maxHintWidth_ WRITE SetMaxHintWidth)
 
 public:
-    // The hints are timed by clock (SteadyHintClock when none).
-    explicit TFlatHint(QObject* parent = nullptr, std::unique_ptr<HintClock> clock = nullptr);
+    explicit TFlatHint(QObject* parent = nullptr);
     ~TFlatHint() override;
 
-    // Gives the application the flat hint's delays (HintDelays) and takes over its hints.
+    // Takes over the application's hints.
     Q_INVOKABLE void Loaded();
 
     QFont Font() const { return font_; }
@@ -44,10 +50,21 @@ public:
     TFlatHintWindow* HintWindow() const { return window_.get(); }
 
 protected:
+    // Takes each event at the time of the hints' steady clock (milliseconds since the
+    // component was made); the alarm at the state machine's next deadline comes as a timer
+    // event, and lets the wait run out at that clock's time.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+    // What eventFilter and timerEvent do, at a given time on that clock.
+    bool EventAt(qint64 now, QObject* watched, QEvent* event);
+    void TimeCameAt(qint64 now);
 
 private:
     void ApplyLook();
+    void PointerAt(qint64 now, QPoint globalPosition);
+    // Shows or hides the window as the state machine says, and sets the alarm.
+    void Synchronize(qint64 now);
 
     QFont font_;
     QColor colorBackground_{255, 255, 255};
@@ -56,8 +73,11 @@ private:
     QColor colorArrow_{0, 0, 0};
     int maxHintWidth_ = 200;
     std::unique_ptr<TFlatHintWindow> window_;
-    std::unique_ptr<HintClock> clock_; // until the tracker takes it
-    FlatHintTracker* tracker_ = nullptr;
+    HintStateMachine machine_;
+    QPointer<QWidget> target_;
+    QPoint pointer_;
+    QElapsedTimer clock_;
+    int alarm_ = 0; // the timer's id, 0 when none is set
 };
 
 } // namespace styling

@@ -1,13 +1,36 @@
 #pragma once
 
-#include "styling/HintPlacement.h"
-
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 namespace styling {
+
+// Where a flat hint window goes, given the pointer and the primary screen: it is placed by
+// the quarter of the primary screen the pointer is in (a point on a middle line belongs to
+// the right or lower quarter; a point off the primary screen counts as bottom-right), and
+// it is not pushed back onto the screen.
+struct HintPlacement {
+    enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+    QPoint topLeft;
+    // The corner of the window nearest the pointer, where the arrow points; the strip is on
+    // that corner's side.
+    Corner arrowCorner = Corner::TopLeft;
+
+    bool StripOnLeft() const {
+        return arrowCorner == Corner::TopLeft || arrowCorner == Corner::BottomLeft;
+    }
+    bool ArrowAtTop() const {
+        return arrowCorner == Corner::TopLeft || arrowCorner == Corner::TopRight;
+    }
+};
+
+HintPlacement PlaceHint(QPoint pointer, QSize windowSize, const QRect& primaryScreen);
 
 // The look of a flat hint window.
 struct FlatHintColors {

@@ -1,7 +1,8 @@
 #include "styling/TXPMenu.h"
 
+#include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
-#include "styling/StyledControls.h"
+#include "forms/TForm.h"
 #include "styling/XPButtonLook.h"
 #include "styling/XPEditLook.h"
 
@@ -19,10 +20,28 @@ int PrimaryScreenDepth() {
     return screen != nullptr ? screen->depth() : 32;
 }
 
+// Which controls the XP look reaches: value boxes and picture buttons whose parent is the
+// form's client area.
+
+// The widget whose direct children are styled, for a styling component owned by owner (the
+// form); null when the owner is not a form.
+QWidget* StyledContainer(QObject* owner) {
+    const auto* form = qobject_cast<forms::TForm*>(owner);
+    return form != nullptr ? form->ClientArea() : nullptr;
+}
+
+// The object as a value box or a picture button to style, or null.
+controls::TEdit* AsStyledEdit(QObject* object) {
+    return qobject_cast<controls::TEdit*>(object);
+}
+
+QAbstractButton* AsStyledButton(QObject* object) {
+    return qobject_cast<controls::TBitBtn*>(object);
+}
+
 } // namespace
 
-TXPMenu::TXPMenu(QObject* parent, std::function<int()> displayDepth)
-    : QObject(parent), displayDepthSource_(std::move(displayDepth)) {}
+TXPMenu::TXPMenu(QObject* parent) : QObject(parent) {}
 
 void TXPMenu::Loaded() {
     if (!active_) {
@@ -48,7 +67,7 @@ void TXPMenu::Loaded() {
 }
 
 int TXPMenu::DisplayDepth() const {
-    return displayDepthSource_ ? displayDepthSource_() : PrimaryScreenDepth();
+    return PrimaryScreenDepth();
 }
 
 } // namespace styling

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 namespace styling {
 
 // The XP-look styling component. Placed on a form, it gives the value boxes (TEdit) and the
@@ -22,19 +20,19 @@ class TXPMenu : public QObject {
     Q_PROPERTY(int DimLevel MEMBER dimLevel_)
 
 public:
-    // displayDepth tells the bits per pixel of the display the styled controls are drawn for,
-    // each time a control is painted; when empty, the primary screen's depth is read.
-    explicit TXPMenu(QObject* parent = nullptr, std::function<int()> displayDepth = {});
+    explicit TXPMenu(QObject* parent = nullptr);
 
     // Styles the value boxes and picture buttons placed directly on the parent form.
     Q_INVOKABLE void Loaded();
 
-private:
-    int DisplayDepth() const;
+protected:
+    // The bits per pixel of the display the styled controls are drawn for, read each time a
+    // control is painted: the primary screen's depth.
+    virtual int DisplayDepth() const;
 
+private:
     bool active_ = true;
     int dimLevel_ = 30;
-    std::function<int()> displayDepthSource_;
 };
 
 } // namespace styling

@@ -1,5 +1,8 @@
 #pragma once
 
+class QEvent;
+class QWidget;
+
 namespace styling {
 
 // The hot and pressed state of a styled control, changed by what happens to it.
@@ -31,5 +34,11 @@ private:
     bool leftHeld_ = false;
     bool spaceHeld_ = false;
 };
+
+class XPControlState;
+
+// Moves a styled control's hot state along with the events that begin and end it: the
+// pointer entering and leaving, the focus arriving and going, the enabled state changing.
+void TrackHotState(XPControlState& state, const QWidget& control, const QEvent& event);
 
 } // namespace styling

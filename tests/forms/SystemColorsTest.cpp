@@ -6,7 +6,6 @@
 #include "forms/TForm.h"
 #include "forms/layout/FormReader.h"
 #include "styling/ClassicLook.h"
-#include "styling/DesktopColors.h"
 
 #include <QApplication>
 #include <QPalette>

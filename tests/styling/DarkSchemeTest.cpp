@@ -7,7 +7,7 @@
 
 #include "TestWindow.h"
 
-#include "ManualHintClock.h"
+#include "ManualTimeFlatHint.h"
 #include "dialogs/ErrorBox.h"
 #include "forms/stored/ControlHint.h"
 #include "forms/stored/StoredFont.h"
@@ -267,16 +267,14 @@ TEST_F(DarkDesktop, HintTextStaysDarkOnTheStoredWhite) {
     TestWindow w;
     forms::SetStoredShowHint(&w.form, true);
     forms::SetStoredHint(w.button, QString::fromUtf8("点击这里进行换算"));
-    auto owned = std::make_unique<ManualHintClock>();
-    ManualHintClock* clock = owned.get(); // owned by the hint
-    auto* hint = new styling::TFlatHint(&w.form, std::move(owned));
+    auto* hint = new ManualTimeFlatHint(&w.form);
     hint->SetFont(forms::StoredFont("MS Sans Serif", -11));
     hint->Loaded();
     w.form.move(100, 100);
     w.ShowActive();
     QTest::mouseMove(w.button, QPoint(24, 10));
-    clock->Set(500);
-    clock->GoOffIfDue();
+    hint->Set(500);
+    hint->GoOffIfDue();
     styling::TFlatHintWindow* window = hint->HintWindow();
     ASSERT_TRUE(window->isVisible());
     const QImage image = Grab(window);

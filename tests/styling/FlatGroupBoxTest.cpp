@@ -1,7 +1,6 @@
 #include "TestWindow.h"
 #include "forms/stored/StoredFont.h"
 #include "forms/stored/SystemColors.h"
-#include "styling/FlatGroupBoxAccessible.h"
 #include "styling/TFlatGroupBox.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "styling/HintPlacement.h"
+#include "styling/TFlatHintWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // The looked-up sRGB components are the transfer function of the relative luminance, as the C
 // library's pow computes it, to the last bit; the luminance built on them runs from black to
 // white.
-#include "styling/LinearSrgb.h"
-#include "styling/ColorContrast.h"
+#include "styling/ColorRules.h"
 
 #include <QColor>
 #include <cmath>

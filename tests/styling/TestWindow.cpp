@@ -27,6 +27,26 @@ QImage ArrowGlyph() {
     return glyph;
 }
 
+namespace {
+
+// The styling component drawing for a display of the depth the test gives (the primary
+// screen's when none).
+class TXPMenuOnDisplay final : public styling::TXPMenu {
+public:
+    TXPMenuOnDisplay(QObject* parent, std::function<int()> displayDepth)
+        : TXPMenu(parent), displayDepth_(std::move(displayDepth)) {}
+
+protected:
+    int DisplayDepth() const override {
+        return displayDepth_ ? displayDepth_() : TXPMenu::DisplayDepth();
+    }
+
+private:
+    std::function<int()> displayDepth_;
+};
+
+} // namespace
+
 TestWindow::TestWindow(std::function<int()> displayDepth) {
     styling::ApplyClassicLook();
     form.SetStoredFont("MS Sans Serif", -11);
@@ -51,7 +71,7 @@ TestWindow::TestWindow(std::function<int()> displayDepth) {
     button->SetGlyph(ArrowGlyph());
     button->SetCaption(QString::fromUtf8("换算(&C)"));
 
-    xpMenu = new styling::TXPMenu(&form, std::move(displayDepth));
+    xpMenu = new TXPMenuOnDisplay(&form, std::move(displayDepth));
     xpMenu->Loaded();
 }
 
