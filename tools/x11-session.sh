@@ -130,12 +130,17 @@ x11_session_start() { # DIR
         mkfifo "$X11_SESSION_FIFO" || { echo "x11-session: cannot make $X11_SESSION_FIFO" >&2; return 1; }
         Xvfb ":$number" -displayfd 3 -noreset -screen 0 "${X11_SESSION_SCREEN:-1024x768x24}" \
             -dpi 96 "${listen[@]}" "${repeat[@]}" 3>"$X11_SESSION_FIFO" >"$dir/xvfb.log" 2>&1 &
-        x11_session_track $!
+        local server=$!
+        x11_session_track "$server"
         # One line when the server is ready; end of file when it ended before that.
         display=""
         read -r -t 120 display <"$X11_SESSION_FIFO" || true
         rm -f "$X11_SESSION_FIFO"
         [[ $display =~ ^[0-9]+$ ]] && break
+        # A server that did not come up is not the session's: the session's first process is
+        # the server that answers.
+        x11_session_end_process "$server"
+        x11_session_untrack "$server"
     done
     if [[ ! $display =~ ^[0-9]+$ ]]; then
         echo "x11-session: Xvfb did not start (see $dir/xvfb.log):" >&2
