@@ -15,7 +15,10 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,6 +37,7 @@ struct Scene {
 struct Step {
     QString what;
     std::function<void(Scene&)> run;
+    bool atAPoint = false; // a press, move, release or click that puts the caret at a point
 };
 
 Step Key(const char* what, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -58,22 +62,22 @@ Step SetClipboard(const QString& text, QClipboard::Mode mode = QClipboard::Clipb
 Step Press(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = {}) {
     return {QString::fromUtf8(what),
-            [=](Scene& s) { QTest::mousePress(s.box.Widget(), button, modifiers, at); }};
+            [=](Scene& s) { QTest::mousePress(s.box.Widget(), button, modifiers, at); }, true};
 }
 
 Step MoveTo(const char* what, QPoint at) {
-    return {QString::fromUtf8(what), [=](Scene& s) { QTest::mouseMove(s.box.Widget(), at); }};
+    return {QString::fromUtf8(what), [=](Scene& s) { QTest::mouseMove(s.box.Widget(), at); }, true};
 }
 
 Step Release(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers modifiers = {}) {
     return {QString::fromUtf8(what),
-            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, modifiers, at); }};
+            [=](Scene& s) { QTest::mouseRelease(s.box.Widget(), button, modifiers, at); }, true};
 }
 
 Step Click(const char* what, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     return {QString::fromUtf8(what),
-            [=](Scene& s) { QTest::mouseClick(s.box.Widget(), button, {}, at); }};
+            [=](Scene& s) { QTest::mouseClick(s.box.Widget(), button, {}, at); }, true};
 }
 
 Step DoubleClick(const char* what, QPoint at) {
@@ -608,6 +612,36 @@ bool DidNothing(const BoxState& state) {
     return state.signalsEmitted.isEmpty() && state.accessibleEvents.isEmpty();
 }
 
+// The state as far as it does not depend on where the caret is (numbers in what was told
+// stand for positions).
+BoxState WithoutPositions(BoxState state) {
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    state.cursor = state.selectionStart = 0;
+    state.selected.clear();
+    state.primary.clear();
+    state.accessibleCursor = state.accessibleSelectionStart = state.accessibleSelectionEnd = 0;
+    state.signalsEmitted.replaceInStrings(number, QStringLiteral("#"));
+    state.accessibleEvents.replaceInStrings(number, QStringLiteral("#"));
+    return state;
+}
+
+// The end of the selection that the caret does not move: the caret itself without one.
+qsizetype Anchor(const BoxState& state) {
+    if (state.selected.isEmpty()) {
+        return state.cursor;
+    }
+    return state.cursor == state.selectionStart ? state.selectionStart + state.selected.size()
+                                                : state.selectionStart;
+}
+
+bool NeighbouringBoundaries(const QString& text, qsizetype a, qsizetype b) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(std::min(a, b));
+    return a != b && characters.toNextBoundary() == std::max(a, b);
+}
+
+std::string Inconsistency(const BoxState& state); // below, with the scripts on our box alone
+
 const KeptDifference keptDifferences[] = {
     {"Ctrl+K and Ctrl+U (the toolkit deletes to the end of the line, or the whole line)",
      "nothing: Ctrl with a letter produces a control character, and the value boxes discard "
@@ -668,6 +702,38 @@ const KeptDifference keptDifferences[] = {
          return toolkit.undo && !ours.undo && kept == toolkit;
      },
      true},
+    {"Where a point in a long scrolled text falls: the next character boundary",
+     "ours lays out only the part of the text that shows, placed at whole pixels from the "
+     "first character laid out; the toolkit lays out the whole text, placed at whole pixels "
+     "from its start. Where the font's advances are fractions of a pixel (Nimbus Sans, the "
+     "sans-serif of a system with URW's fonts alone, at 9 points), the same characters show "
+     "up to a pixel apart in the two boxes, and a point near the middle of a character falls "
+     "on either side of it. Ours takes the boundary nearest to the point in what it shows "
+     "(SingleLineEditMouse.APointInAScrolledMegabyteTakesTheNearestBoundaryShown); which "
+     "points differ depends on the font, not on the toolkit's version. In the step after, the "
+     "caret moves from there: the position it leaves, as told, differs",
+     [](const Step& step, const BoxState& toolkit, const BoxState& ours) {
+         if (toolkit.text.size() <= 10'000 || WithoutPositions(toolkit) != WithoutPositions(ours)) {
+             return false;
+         }
+         if (toolkit.cursor == ours.cursor) {
+             static const QRegularExpression leaves(
+                 QStringLiteral("^cursorPositionChanged\\(\\d+,"));
+             BoxState told = ours;
+             told.signalsEmitted.replaceInStrings(leaves,
+                                                  QStringLiteral("cursorPositionChanged(#,"));
+             BoxState expected = toolkit;
+             expected.signalsEmitted.replaceInStrings(leaves,
+                                                      QStringLiteral("cursorPositionChanged(#,"));
+             return told == expected;
+         }
+         return step.atAPoint && Anchor(toolkit) == Anchor(ours) &&
+                NeighbouringBoundaries(ours.text, toolkit.cursor, ours.cursor) &&
+                (ours.primary == toolkit.primary ||
+                 (ours.primary == ours.selected && toolkit.primary == toolkit.selected)) &&
+                Inconsistency(ours).empty();
+     },
+     false},
     {"The caret after a redo",
      "where the redone edit ends; the toolkit can leave it past the end of the text",
      [](const Step& step, const BoxState& toolkit, const BoxState&) {

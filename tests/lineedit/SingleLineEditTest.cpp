@@ -11,6 +11,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -249,6 +250,48 @@ TEST(SingleLineEditMouse, ClickDoubleClickAndShiftClickSelectAsExpected) {
     QTest::mouseMove(&edit, middleOf(7) + QPoint(20, 0));
     QTest::mouseRelease(&edit, Qt::LeftButton, {}, middleOf(7) + QPoint(20, 0));
     EXPECT_EQ(edit.selectedText(), QStringLiteral("12 345 6"));
+}
+
+// A point picks the character boundary nearest to it in what the box shows, also deep in a
+// megabyte, where only the part that shows is laid out and the characters sit at fractions of
+// a pixel from its first one; left of the box, the characters continue the text leftwards.
+TEST(SingleLineEditMouse, APointInAScrolledMegabyteTakesTheNearestBoundaryShown) {
+    lineedit::SingleLineEdit edit;
+    edit.setGeometry(0, 0, 146, 21);
+    QString text;
+    while (text.size() < (1 << 20)) {
+        text += QStringLiteral("12345 678.9 -0 ");
+    }
+    text.truncate(1 << 20);
+    edit.setText(text);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    const QFontMetricsF metrics(edit.font());
+    for (const int caret : {int(text.size()), int(text.size()) / 2}) {
+        edit.setCursorPosition(caret);
+        int firstShown = edit.cursorPositionAt(QPoint(edit.width() / 2, 10));
+        while (!edit.characterRect(firstShown - 1).isEmpty()) {
+            --firstShown;
+        }
+        // Where the caret would show at a boundary (to a pixel: the rectangles are rounded).
+        const auto boundaryX = [&](int pos) -> qreal {
+            if (pos < firstShown) {
+                return edit.characterRect(firstShown).left() -
+                       metrics.horizontalAdvance(text.mid(pos, firstShown - pos));
+            }
+            return pos < text.size() ? edit.characterRect(pos).left()
+                                     : edit.characterRect(pos - 1).right() + 1;
+        };
+        for (int x = -60; x < edit.width(); ++x) {
+            const int pos = edit.cursorPositionAt(QPoint(x, 10));
+            const qreal distance = std::abs(x - boundaryX(pos));
+            EXPECT_LE(distance, std::abs(x - boundaryX(pos - 1)) + 1) << "x " << x << ": " << pos;
+            if (pos < text.size()) {
+                EXPECT_LE(distance, std::abs(x - boundaryX(pos + 1)) + 1)
+                    << "x " << x << ": " << pos;
+            }
+        }
+    }
 }
 
 QAction* MenuAction(QMenu* menu, const char* text) {
