@@ -30,6 +30,15 @@ bool UsesX11(const DisplaySession& session, const QByteArray& chosen) {
     return chosen.isEmpty() || chosen == "xcb";
 }
 
+// Whether it goes to the Wayland compositor natively, once the platform is chosen. Not where the
+// compositor handed the program its connection (WAYLAND_SOCKET): only the toolkit may take it.
+bool UsesWayland(const DisplaySession& session, const QByteArray& chosen) {
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        return false;
+    }
+    return (session.platformAsked.isEmpty() ? chosen : session.platformAsked).startsWith("wayland");
+}
+
 } // namespace
 
 DesktopSessionStart PrepareDesktopSession(const QString& desktopEntryId) {
@@ -64,6 +73,18 @@ DesktopSessionStart PrepareDesktopSession(const QString& desktopEntryId) {
                                    " ms; point DISPLAY at a running X server";
         }
         start.accessibilityBusOnTheDisplay = x11->accessibilityBus;
+    }
+    if (UsesWayland(session, platform) &&
+        WaylandDisplayQuestion(session.waylandDisplay, kDisplayAnswerBound).Answer() ==
+            WaylandVerdict::kSilent) {
+        // One that refuses the connection is left to the toolkit, which fails on it at once.
+        const QByteArray name =
+            session.waylandDisplay.isEmpty() ? QByteArray("wayland-0") : session.waylandDisplay;
+        start.displayRefused =
+            "cannot open its window: the Wayland display " + QuotedForOneLine(name) +
+            " (WAYLAND_DISPLAY) took the connection and does not answer within " +
+            QByteArray::number(qint64(kDisplayAnswerBound.count())) +
+            " ms; point WAYLAND_DISPLAY at a running Wayland compositor";
     }
     QGuiApplication::setDesktopFileName(desktopEntryId);
     return start;

@@ -1,25 +1,56 @@
 #include "DisplayAnswer.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace platform {
 
-struct X11DisplayQuestion::Shared {
+using Clock = std::chrono::steady_clock;
+
+template <class Verdict> struct DisplayAnswerShared {
     std::mutex mutex;
     std::condition_variable changed;
-    std::chrono::steady_clock::time_point deadline;
-    std::optional<X11Answer> answer;
+    Clock::time_point deadline; // set before the asking thread starts, never changed
+    std::optional<Verdict> answer;
 };
 
 namespace {
+
+// Starts ask(deadline) on a thread of its own, its answer shared. Without a thread to ask on,
+// `unasked` is the answer: the toolkit asks, unbounded but for the start's own bound.
+template <class Verdict, class Ask>
+std::shared_ptr<DisplayAnswerShared<Verdict>> StartQuestion(std::chrono::milliseconds bound,
+                                                            Verdict unasked, Ask ask) {
+    auto shared = std::make_shared<DisplayAnswerShared<Verdict>>();
+    shared->deadline = Clock::now() + bound;
+    try {
+        std::thread([shared, ask = std::move(ask)] {
+            Verdict answer = ask(shared->deadline);
+            const std::lock_guard lock(shared->mutex);
+            shared->answer = std::move(answer);
+            shared->changed.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        shared->answer = std::move(unasked);
+    }
+    return shared;
+}
+
+template <class Verdict> Verdict AwaitAnswer(DisplayAnswerShared<Verdict>& shared, Verdict silent) {
+    std::unique_lock lock(shared.mutex);
+    shared.changed.wait_until(lock, shared.deadline, [&] { return shared.answer.has_value(); });
+    return shared.answer.value_or(std::move(silent));
+}
 
 QByteArray RootProperty(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
@@ -45,7 +76,7 @@ QByteArray RootProperty(xcb_connection_t* connection, const char* name) {
     return value;
 }
 
-X11Answer Ask(const std::string& displayName, bool readAccessibilityBus) {
+X11Answer AskX11(const std::string& displayName, bool readAccessibilityBus) {
     X11Answer answer;
     xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
     if (xcb_connection_has_error(connection) != 0) {
@@ -69,30 +100,88 @@ X11Answer Ask(const std::string& displayName, bool readAccessibilityBus) {
     return answer;
 }
 
+// One round trip with the compositor, waited for until the deadline: the connection's requests
+// flushed, its descriptor polled, its events read and dispatched as the Wayland client library
+// prescribes (prepare, read or cancel).
+WaylandVerdict AskWayland(const std::string& displayName, Clock::time_point deadline) {
+    wl_display* display = wl_display_connect(displayName.empty() ? nullptr : displayName.c_str());
+    if (display == nullptr) {
+        return WaylandVerdict::kUnreachable;
+    }
+    bool done = false;
+    static constexpr wl_callback_listener kSyncListener{
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    wl_callback* sync = wl_display_sync(display);
+    wl_callback_add_listener(sync, &kSyncListener, &done);
+    WaylandVerdict verdict = WaylandVerdict::kSilent;
+    while (!done) {
+        bool broken = false;
+        while (!broken && wl_display_prepare_read(display) != 0) {
+            broken = wl_display_dispatch_pending(display) < 0;
+        }
+        if (broken) {
+            verdict = WaylandVerdict::kUnreachable;
+            break;
+        }
+        if (done) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        const bool unsent = wl_display_flush(display) < 0;
+        if (unsent && errno != EAGAIN) {
+            wl_display_cancel_read(display);
+            verdict = WaylandVerdict::kUnreachable;
+            break;
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            wl_display_cancel_read(display);
+            break;
+        }
+        pollfd descriptor{wl_display_get_fd(display),
+                          static_cast<short>(unsent ? POLLIN | POLLOUT : POLLIN), 0};
+        const int ready = ::poll(&descriptor, 1, static_cast<int>(left));
+        if (ready <= 0 || (descriptor.revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
+            // Nothing to read yet (or only room to write): flush and wait again.
+            wl_display_cancel_read(display);
+            continue;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) {
+            verdict = WaylandVerdict::kUnreachable;
+            break;
+        }
+    }
+    if (done) {
+        verdict = WaylandVerdict::kAnswers;
+    }
+    wl_callback_destroy(sync);
+    wl_display_disconnect(display);
+    return verdict;
+}
+
 } // namespace
 
 X11DisplayQuestion::X11DisplayQuestion(const QByteArray& displayName, bool readAccessibilityBus,
                                        std::chrono::milliseconds bound)
-    : shared_(std::make_shared<Shared>()) {
-    shared_->deadline = std::chrono::steady_clock::now() + bound;
-    try {
-        std::thread([shared = shared_, name = displayName.toStdString(), readAccessibilityBus] {
-            X11Answer answer = Ask(name, readAccessibilityBus);
-            const std::lock_guard lock(shared->mutex);
-            shared->answer = std::move(answer);
-            shared->changed.notify_all();
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread to ask on: the toolkit asks, unbounded but for the start's own bound.
-        shared_->answer = X11Answer{X11Verdict::kAnswers, {}};
-    }
-}
+    : shared_(
+          StartQuestion(bound, X11Answer{X11Verdict::kAnswers, {}},
+                        [name = displayName.toStdString(), readAccessibilityBus](
+                            Clock::time_point) { return AskX11(name, readAccessibilityBus); })) {}
 
 X11Answer X11DisplayQuestion::Answer() {
-    std::unique_lock lock(shared_->mutex);
-    shared_->changed.wait_until(lock, shared_->deadline,
-                                [this] { return shared_->answer.has_value(); });
-    return shared_->answer.value_or(X11Answer{});
+    return AwaitAnswer(*shared_, X11Answer{});
+}
+
+WaylandDisplayQuestion::WaylandDisplayQuestion(const QByteArray& displayName,
+                                               std::chrono::milliseconds bound)
+    : shared_(StartQuestion(bound, WaylandVerdict::kAnswers,
+                            [name = displayName.toStdString()](Clock::time_point deadline) {
+                                return AskWayland(name, deadline);
+                            })) {}
+
+WaylandVerdict WaylandDisplayQuestion::Answer() {
+    return AwaitAnswer(*shared_, WaylandVerdict::kSilent);
 }
 
 } // namespace platform

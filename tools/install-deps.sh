@@ -50,7 +50,7 @@ missing=()
 for program in cmake ninja pkg-config "${CXX:-c++}"; do
     command -v "$program" >/dev/null || missing+=("the program $program")
 done
-modules=(xcb x11 dbus-1)
+modules=(xcb x11 dbus-1 wayland-client)
 $with_tests && modules+=(xcb-damage)
 if command -v pkg-config >/dev/null; then
     for module in "${modules[@]}"; do

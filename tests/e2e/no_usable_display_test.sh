@@ -6,8 +6,9 @@
 # platform, the Linux framebuffer platform without a framebuffer (it starts with no screen),
 # a screen of 8 bits per pixel (which the toolkit cannot paint on), a screen number the server
 # does not have (-1, 2147483648, 2 of one: refused before the toolkit sees it), a display whose socket takes
-# the connection and never answers (local and over TCP): these end within their bound, naming
-# the display. A display name holding a
+# the connection and never answers (X local and over TCP, and a Wayland socket under the native
+# Wayland platform): these end within their bound, naming the display; a Wayland socket where
+# nothing listens is no display server answering. A display name holding a
 # newline and a terminal escape is named in the one line with both escaped.
 # Usage: no_usable_display_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
@@ -33,12 +34,16 @@ python3 "$here/wedged_session_bus.py" "/tmp/.X11-unix/X$silent" silent >/dev/nul
 silent_pid=$!
 python3 "$here/wedged_session_bus.py" "tcp:$top/silent-port" silent >/dev/null 2>&1 &
 silent_tcp_pid=$!
-socket_ready() { [[ -S /tmp/.X11-unix/X$silent && -s $top/silent-port ]]; }
+# A Wayland socket that takes the connection and never answers, in a runtime directory of its own.
+runtime=$(mktemp -d)
+python3 "$here/wedged_session_bus.py" "$runtime/wayland-silent" silent >/dev/null 2>&1 &
+silent_wayland_pid=$!
+socket_ready() { [[ -S /tmp/.X11-unix/X$silent && -s $top/silent-port && -S $runtime/wayland-silent ]]; }
 rm -f "$top/silent-port"
 wait_until 30 socket_ready || exit 1
 # The TCP port as a display number: 6000 + N.
 silent_tcp=$(($(cat "$top/silent-port") - 6000))
-trap 'kill "$silent_pid" "$silent_tcp_pid" 2>/dev/null; rm -f "/tmp/.X11-unix/X$silent"; x11_session_stop' EXIT
+trap 'kill "$silent_pid" "$silent_tcp_pid" "$silent_wayland_pid" 2>/dev/null; rm -f "/tmp/.X11-unix/X$silent"; rm -rf "$runtime"; x11_session_stop' EXIT
 
 # name | environment for the program | start of the expected line | text it must name
 cases=(
@@ -53,6 +58,8 @@ cases=(
     "screen 2 of one|-u WAYLAND_DISPLAY DISPLAY=$eight_bit.2 QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|has no screen 2 (its screens are 0 to 0)"
     "a silent display socket|-u WAYLAND_DISPLAY DISPLAY=:$silent QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|\":$silent\" (DISPLAY) took the connection and does not answer within"
     "a silent display over TCP|-u WAYLAND_DISPLAY DISPLAY=127.0.0.1:$silent_tcp QT_QPA_PLATFORM=xcb|quindrel: cannot open its window: the X display|\"127.0.0.1:$silent_tcp\" (DISPLAY) took the connection and does not answer within"
+    "a silent Wayland socket|-u DISPLAY XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-silent QT_QPA_PLATFORM=wayland|quindrel: cannot open its window: the Wayland display|\"wayland-silent\" (WAYLAND_DISPLAY) took the connection and does not answer within"
+    "no Wayland socket|-u DISPLAY XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-none QT_QPA_PLATFORM=wayland|quindrel: cannot open its window: no display server answers|\"wayland-none\" (WAYLAND_DISPLAY)"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name environment start named <<<"$entry"
