@@ -133,7 +133,8 @@ read_state() { # BOX
 }
 exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
 focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
-composing() { read_state "$1" && [[ -n $PREEDIT && $PREEDIT != *[!a-z\ ]* ]]; }
+# The whole of what was typed is composed (fcitx5 shows "nihao" as "ni hao"), not its start.
+composing() { read_state "$1" && [[ ${PREEDIT// /} == "$typed" ]]; }
 settled() { read_state "$1" && [[ -z $PREEDIT ]] && ask "menu $1" && [[ $ANSWER == 0 ]]; }
 # TEXT|CARET|SELECTED of BOX, once it no longer composes and no menu is open.
 final_state() { # BOX
