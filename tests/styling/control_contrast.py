@@ -57,7 +57,9 @@ class Picture:
 
 
 def ring(p, left, top, face, checked):
-    inside = p(left + 3, top + 3) if checked else p(left + 5, top + 5)
+    # The circle's inside: its middle, or on a checked button the gap between the ring's
+    # smoothed inner edge and the dot's.
+    inside = p(left + 4, top + 3) if checked else p(left + 5, top + 5)
     cx, cy = left + 5.5, top + 5.5
     best_face = [1.0] * 8
     best_inside = [1.0] * 8
@@ -82,6 +84,10 @@ def measure(p):
     m["ring"] = lambda fc: ring(p, 18, radio_tops[not fc], face, False)
     m["ring*"] = lambda fc: ring(p, 18, radio_tops[fc], face, True)
     inside = p(100, 40)
+    # The checked button is never held down here: its circle's inside is the window colour,
+    # as inside the boxes. A pixel of the ring or of the dot taken for it would judge the
+    # ring against the ring.
+    m["inside*"] = lambda fc: inside == p(18 + 4, radio_tops[fc] + 3)
     box = []
     for top in (5, 31):
         bottom = top + 18
@@ -114,6 +120,9 @@ def main():
             p = Picture(os.path.join(folder, state + ".png"))
             m = measure(p)
             first_checked = state != "other-checked"
+            if not m["inside*"](first_checked):
+                failures.append(f"{folder} {state}: ring* not measured (the checked circle's "
+                                "inside is not the window colour)")
             row = []
             for name, least in PARTS:
                 v = m[name](first_checked) if callable(m[name]) else m[name]
