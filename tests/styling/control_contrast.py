@@ -56,10 +56,15 @@ class Picture:
         return tuple(self.raw[i:i + 3])
 
 
+# Where the inside of a direction button's circle is seen (from the corner of its 12 x 12
+# square): its middle, or on a checked button the gap between the ring's smoothed inner edge
+# and the dot's.
+INSIDE, CHECKED_INSIDE = (5, 5), (4, 3)
+
+
 def ring(p, left, top, face, checked):
-    # The circle's inside: its middle, or on a checked button the gap between the ring's
-    # smoothed inner edge and the dot's.
-    inside = p(left + 4, top + 3) if checked else p(left + 5, top + 5)
+    dx, dy = CHECKED_INSIDE if checked else INSIDE
+    inside = p(left + dx, top + dy)
     cx, cy = left + 5.5, top + 5.5
     best_face = [1.0] * 8
     best_inside = [1.0] * 8
@@ -87,7 +92,8 @@ def measure(p):
     # The checked button is never held down here: its circle's inside is the window colour,
     # as inside the boxes. A pixel of the ring or of the dot taken for it would judge the
     # ring against the ring.
-    m["inside*"] = lambda fc: inside == p(18 + 4, radio_tops[fc] + 3)
+    m["inside*"] = lambda fc: inside == p(18 + CHECKED_INSIDE[0],
+                                          radio_tops[fc] + CHECKED_INSIDE[1])
     box = []
     for top in (5, 31):
         bottom = top + 18
