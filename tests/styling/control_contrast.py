@@ -56,8 +56,15 @@ class Picture:
         return tuple(self.raw[i:i + 3])
 
 
+# Where the inside of a direction button's circle is seen (from the corner of its 12 x 12
+# square): its middle, or on a checked button the gap between the ring's smoothed inner edge
+# and the dot's.
+INSIDE, CHECKED_INSIDE = (5, 5), (4, 3)
+
+
 def ring(p, left, top, face, checked):
-    inside = p(left + 3, top + 3) if checked else p(left + 5, top + 5)
+    dx, dy = CHECKED_INSIDE if checked else INSIDE
+    inside = p(left + dx, top + dy)
     cx, cy = left + 5.5, top + 5.5
     best_face = [1.0] * 8
     best_inside = [1.0] * 8
@@ -82,6 +89,11 @@ def measure(p):
     m["ring"] = lambda fc: ring(p, 18, radio_tops[not fc], face, False)
     m["ring*"] = lambda fc: ring(p, 18, radio_tops[fc], face, True)
     inside = p(100, 40)
+    # The checked button is never held down here: its circle's inside is the window colour,
+    # as inside the boxes. A pixel of the ring or of the dot taken for it would judge the
+    # ring against the ring.
+    m["inside*"] = lambda fc: inside == p(18 + CHECKED_INSIDE[0],
+                                          radio_tops[fc] + CHECKED_INSIDE[1])
     box = []
     for top in (5, 31):
         bottom = top + 18
@@ -114,6 +126,9 @@ def main():
             p = Picture(os.path.join(folder, state + ".png"))
             m = measure(p)
             first_checked = state != "other-checked"
+            if not m["inside*"](first_checked):
+                failures.append(f"{folder} {state}: ring* not measured (the checked circle's "
+                                "inside is not the window colour)")
             row = []
             for name, least in PARTS:
                 v = m[name](first_checked) if callable(m[name]) else m[name]
