@@ -48,10 +48,17 @@ crop() {
 same_twice() {
     crop "$WORKDIR/.previous.png"
     crop "$WORKDIR/.current.png"
-    [[ "$(compare -metric AE "$WORKDIR/.previous.png" "$WORKDIR/.current.png" null: 2>&1)" == 0 ]]
+    # Counted by differing_pixels: compare's own words differ between ImageMagick versions (7.1.2
+    # prints "0 (0)" for alike pictures). A picture compare cannot read ends the photographing.
+    local count
+    count=$(differing_pixels "$WORKDIR/.previous.png" "$WORKDIR/.current.png") || exit 2
+    ((count == 0))
 }
 shot() { # name
-    wait_until 30 same_twice || true
+    if ! wait_until 30 same_twice; then
+        echo "photograph-control-states.sh: the screen did not settle at $1" >&2
+        exit 1
+    fi
     mv "$WORKDIR/.current.png" "$WORKDIR/$1.png"
     rm -f "$WORKDIR/.previous.png"
 }
