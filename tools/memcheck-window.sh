@@ -46,14 +46,30 @@ painted() {
 }
 source "$here/x11-session.sh" # wait_until
 wait_until 120 painted || echo "note: the window did not paint within 120 s" >&2
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+xdotool windowactivate --sync "$window"
+# The window manager takes Alt+F4 by its key grab, from keys that come through the X server
+# (the XTEST extension) to the window with the input focus. A key that xdotool is given a
+# window for goes to that window by XSendEvent instead whenever the input focus is elsewhere at
+# that moment, and the window manager never sees it: so the key is sent with no window, once
+# the server's input focus is on the program's window (--sync waits for the active window that
+# the window manager announces, which is its word, not the server's focus).
+focused() {
+    [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$window" ]]
+}
+if ! wait_until 120 focused; then
+    echo "FAIL: the window did not get the input focus (it has: $(xdotool getwindowfocus -f 2>&1))" >&2
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    exit 1
+fi
+xdotool key --clearmodifiers alt+F4
 status=0
 ended=1
 if ! timeout "$end_wait" tail --pid="$pid" -f /dev/null; then
     ended=0
     echo "FAIL: the program did not end after Alt+F4" >&2
     # What the desktop looked like: the program's windows, the active one, a picture.
-    echo "active window: $(xdotool getactivewindow 2>&1); Alt+F4 went to: $window" >&2
+    echo "active window: $(xdotool getactivewindow 2>&1); input focus: $(xdotool getwindowfocus -f 2>&1); Alt+F4 went to: $window" >&2
     for w in $(xdotool search --pid "$pid" 2>/dev/null); do
         echo "window $w: $(xdotool getwindowname "$w" 2>&1) $(xwininfo -id "$w" | grep -E 'Map State|geometry')" >&2
     done

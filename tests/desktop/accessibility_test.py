@@ -174,7 +174,6 @@ def main():
     if len(args) != 1:
         raise SystemExit("usage: accessibility_test.py [--launcher COMMAND | --slow-launcher COMMAND] PROGRAM")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-    process = subprocess.Popen(launcher + [args[0]], env=env)
     alerts = []
 
     def on_event(event):
@@ -185,8 +184,13 @@ def main():
         except GLib.Error:  # the source is gone already (a closed box's parts)
             pass
 
+    # Registered before the program starts, and so before the toolkit's bridge asks the registry
+    # which events are listened to: the bridge asks once and then follows the registry's news of
+    # new listeners, but only from a moment after its question, and a listener registered in
+    # between is never told anything. The registration is done when the call returns.
     pyatspi.Registry.registerEventListener(on_event, "window:activate",
                                            "object:state-changed:showing")
+    process = subprocess.Popen(launcher + [args[0]], env=env)
     try:
         application = wait_for(lambda: find_application(process.pid), 60 * patience)
         if not check(application is not None, "the program registers with AT-SPI"):

@@ -39,7 +39,6 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: context_menu_atspi_test.py PROGRAM")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-    process = subprocess.Popen([sys.argv[1]], env=env)
     # The toolkit announces a popup menu as it shows (its "showing" state set), with its
     # entries; the menu is no child of the application's own tree.
     shown = []
@@ -51,7 +50,10 @@ def main():
         except Exception:  # the menu is gone already
             pass
 
+    # Before the program starts (as in accessibility_test.py): a listener registered while the
+    # toolkit's bridge starts may never be told of.
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    process = subprocess.Popen([sys.argv[1]], env=env)
     try:
         application = atspi.wait_for(lambda: atspi.find_application(process.pid), 60)
         window = application and atspi.wait_for(lambda: atspi.find_window(application), 60)
