@@ -120,6 +120,10 @@ for entry in "${cases[@]}"; do
     await_program_end 30
     expect "$name: the program ends with status 0" "$status" 0
     said_there=$(cat "$WORKDIR/stderr.log")
+    # The test's real bus has no desktop portal: the toolkit's GNOME theme and services (Qt 6.11)
+    # say so under their categories. Those lines are the toolkit's about this bus, not the
+    # program's.
+    said_there=$(grep -v '^qt\.[a-z.]*: .*org\.freedesktop\.portal' <<<"$said_there")
     if [[ -n $accessibility || $desktop == *AT_SPI_BUS_ADDRESS* ]]; then
         # Then GTK's accessibility bridge has its own words about a bus without the accessibility
         # registry, after the program's line.
