@@ -125,6 +125,9 @@ expect "minimized" "$(xprop -id "$window" WM_STATE | grep -c Iconic)" 1
 xdotool windowactivate "$window" # as a taskbar does to restore it
 wait_until 30 window_state_is Normal
 wait_until 30 active_window_is "$window"
+# The window manager places the restored window: its client area is read again.
+X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print $4}')
+Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/{print $4}')
 xdotool type "5"
 expect "typing after restoring goes to the Fahrenheit box" "$(box_text "${fahrenheit_box[@]}")" "2125"
 close_popup_menu
