@@ -57,10 +57,21 @@ box_text() { # x y
     seed_clipboard
     click_at "${checked_direction_button[@]}"
     click_at "$1" "$2" 3
-    wait_until 30 popup_menu_shows
+    wait_until 30 popup_menu_shows || describe_screen "no context menu after the right click"
     xdotool key c
     wait_until 30 clipboard_is_not unchanged
     printf '%s' "$copied"
+}
+
+# What the desktop looked like when a step did not come: the window's place and state, the
+# active window, the pointer, and a picture of the screen.
+describe_screen() { # what
+    echo "note: $1" >&2
+    xwininfo -id "$window" | grep -E 'Absolute upper-left|Map State' >&2
+    echo "client area read at $X,$Y; active window $(xdotool getactivewindow 2>&1) (ours $window);" \
+        "pointer $(xdotool getmouselocation 2>&1)" >&2
+    import -window root "$WORKDIR/screen-$(date +%s%N).png" 2>/dev/null &&
+        echo "picture of the screen in $WORKDIR" >&2
 }
 
 # Waits until N error boxes show (up to 30 s) and prints how many there are.
