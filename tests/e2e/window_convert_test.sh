@@ -136,9 +136,12 @@ expect "minimized" "$(xprop -id "$window" WM_STATE | grep -c Iconic)" 1
 xdotool windowactivate "$window" # as a taskbar does to restore it
 wait_until 30 window_state_is Normal
 wait_until 30 active_window_is "$window"
-# The window manager places the restored window: its client area is read again.
-X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print $4}')
-Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/{print $4}')
+# The window manager puts the restored window back where it was; on the way its client area
+# can stand elsewhere for a moment (at its frame's offset), and a click then misses the box.
+window_is_back() {
+    [[ "$(xwininfo -id "$window" | awk '/Absolute upper-left [XY]/{printf "%s,", $4}')" == "$X,$Y," ]]
+}
+wait_until 30 window_is_back
 xdotool type "5"
 expect "typing after restoring goes to the Fahrenheit box" "$(box_text "${fahrenheit_box[@]}")" "2125"
 close_popup_menu
