@@ -61,3 +61,15 @@ function(quindrel_library name)
         endif()
     endif()
 endfunction()
+
+# Optimizes a library's code together with what it links at link time, with GCC only: the clang
+# builds (the fuzz targets) link with a linker that cannot read clang's link-time objects.
+function(quindrel_optimise_at_link_time target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        include(CheckIPOSupported)
+        check_ipo_supported(RESULT supported LANGUAGES CXX)
+        if(supported)
+            set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION TRUE)
+        endif()
+    endif()
+endfunction()
