@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "platform/AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -23,20 +25,8 @@ namespace dialogs {
 
 namespace {
 // Assistive technology announces the error box as an alert.
-QAccessibleInterface* ErrorBoxAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(ErrorBox::staticMetaObject.className())) {
-        return nullptr;
-    }
-    auto* box = qobject_cast<ErrorBox*>(object);
-    return box ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
-}
-
-void InstallAlertRole() {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        QAccessible::installFactory(ErrorBoxAccessible);
-    }
+QAccessibleInterface* MakeAlertAccessible(ErrorBox* box) {
+    return new QAccessibleWidget(box, QAccessible::AlertMessage);
 }
 } // namespace
 
@@ -172,7 +162,7 @@ int CaptionRoom(const QString& caption, const QFont& boxFont) {
 
 ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
     : QDialog(owner), text_(text) {
-    InstallAlertRole();
+    platform::InstallAccessibleFactory<ErrorBox, MakeAlertAccessible>();
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,6 +1,7 @@
 #include "SingleLineEditAccessible.h"
 
 #include "SingleLineEdit.h"
+#include "platform/AccessibleFactory.h"
 
 namespace lineedit {
 
@@ -130,23 +131,13 @@ void SingleLineEditAccessible::replaceText(int startOffset, int endOffset, const
 }
 
 namespace {
-// The toolkit asks with the most derived class name first, then each base class's, so the
-// edit control's own name covers every control built on it.
-QAccessibleInterface* SingleLineEditFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(SingleLineEdit::staticMetaObject.className())) {
-        return nullptr;
-    }
-    auto* edit = qobject_cast<SingleLineEdit*>(object);
-    return edit ? new SingleLineEditAccessible(edit) : nullptr;
+QAccessibleInterface* MakeSingleLineEditAccessible(SingleLineEdit* edit) {
+    return new SingleLineEditAccessible(edit);
 }
 } // namespace
 
 void InstallSingleLineEditAccessible() {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        QAccessible::installFactory(SingleLineEditFactory);
-    }
+    platform::InstallAccessibleFactory<SingleLineEdit, MakeSingleLineEditAccessible>();
 }
 
 } // namespace lineedit

@@ -2,6 +2,7 @@
 
 #include "forms/keyboard/Mnemonic.h"
 #include "forms/stored/SystemColors.h"
+#include "platform/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -116,22 +117,14 @@ public:
     }
 };
 
-QAccessibleInterface* FlatGroupBoxFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(TFlatGroupBox::staticMetaObject.className())) {
-        return nullptr;
-    }
-    auto* frame = qobject_cast<TFlatGroupBox*>(object);
-    return frame ? new FlatGroupBoxAccessible(frame) : nullptr;
+QAccessibleInterface* MakeFlatGroupBoxAccessible(TFlatGroupBox* frame) {
+    return new FlatGroupBoxAccessible(frame);
 }
 
 } // namespace
 
 void InstallFlatGroupBoxAccessible() {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        QAccessible::installFactory(FlatGroupBoxFactory);
-    }
+    platform::InstallAccessibleFactory<TFlatGroupBox, MakeFlatGroupBoxAccessible>();
 }
 
 } // namespace styling
