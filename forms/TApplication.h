@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/ErrorDisplay.h"
-#include "forms/HintTiming.h"
 #include "forms/LocaleRelay.h"
 #include "forms/stored/ClassRegistry.h"
 #include "forms/stored/SystemColors.h"
@@ -31,7 +30,7 @@ struct StartFailure {
 };
 
 // The application object: the toolkit's life and the forms (title, icon, main form, message
-// loop). It owns the program's error display, hint timing, locale relay, class registry and
+// loop). It owns the program's error display, locale relay, class registry and
 // system colours. There is one, made by `main` (or a test's main) on its stack and reached through
 // forms::Application while it lives; it owns the toolkit's application instance it started and
 // tears it down when it goes.
@@ -78,7 +77,6 @@ public:
     // The error display, captioned with the title; errors that leave an event handler are
     // shown there (see HandlerCall.h).
     const ErrorDisplay& Errors() const { return errors_; }
-    HintTiming& Hints() { return hints_; }
     // Announces changes of the desktop's locale and system settings, once Initialize ran.
     LocaleRelay& Locale() { return locale_; }
     // The classes stored layouts can name (see ClassRegistry.h).
@@ -97,7 +95,6 @@ private:
     TForm* mainForm_ = nullptr;
     std::unique_ptr<platform::TaskbarNames> taskbarNames_;
     ErrorDisplay errors_{[this] { return title_; }};
-    HintTiming hints_;
     LocaleRelay locale_;
     ClassRegistry classes_;
     SystemColorScheme colors_;
