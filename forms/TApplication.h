@@ -1,9 +1,9 @@
 #pragma once
 
+#include "forms/ClassRegistry.h"
 #include "forms/ErrorDisplay.h"
 #include "forms/LocaleRelay.h"
-#include "forms/stored/ClassRegistry.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,11 +1,10 @@
 #include "TForm.h"
 
 #include "MulDiv.h"
+#include "forms/StoredProperties.h"
+#include "forms/StoredValues.h"
+#include "forms/SystemColors.h"
 #include "forms/keyboard/DialogKeys.h"
-#include "forms/stored/StoredFile.h"
-#include "forms/stored/StoredFont.h"
-#include "forms/stored/StoredProperties.h"
-#include "forms/stored/SystemColors.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "styling/TFlatGroupBox.h"
 
+#include "forms/SystemColors.h"
 #include "forms/keyboard/Mnemonic.h"
-#include "forms/stored/SystemColors.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

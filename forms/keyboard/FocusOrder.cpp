@@ -1,6 +1,6 @@
 #include "FocusOrder.h"
 
-#include "forms/stored/StoredProperties.h"
+#include "forms/StoredProperties.h"
 
 #include <QWidget>
 #include <algorithm>

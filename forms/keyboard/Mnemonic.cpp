@@ -1,7 +1,7 @@
 #include "Mnemonic.h"
 
 #include "FocusOrder.h"
-#include "forms/stored/StoredProperties.h"
+#include "forms/StoredProperties.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "EventBinding.h"
 #include "LayoutValues.h"
-#include "forms/stored/ClassRegistry.h"
-#include "forms/stored/StoredPicture.h"
+#include "forms/ClassRegistry.h"
+#include "forms/StoredValues.h"
 
 #include <QImage>
 #include <QMetaProperty>

@@ -1,8 +1,7 @@
 #include "CommonProperties.h"
 
 #include "LayoutValues.h"
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/StoredProperties.h"
+#include "forms/StoredProperties.h"
 
 namespace forms {
 

@@ -1,9 +1,9 @@
 #include "FontProperties.h"
 
 #include "LayoutValues.h"
+#include "forms/ClassRegistry.h"
+#include "forms/StoredValues.h"
 #include "forms/TForm.h"
-#include "forms/stored/ClassRegistry.h"
-#include "forms/stored/StoredFont.h"
 
 #include <QWidget>
 

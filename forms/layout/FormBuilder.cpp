@@ -6,11 +6,10 @@
 #include "FontProperties.h"
 #include "LayoutValues.h"
 #include "TabOrder.h"
+#include "forms/ClassRegistry.h"
+#include "forms/StoredProperties.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/stored/ClassRegistry.h"
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/StoredProperties.h"
 
 #include <QHash>
 #include <QMetaProperty>

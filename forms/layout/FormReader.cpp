@@ -2,8 +2,8 @@
 
 #include "FormBuilder.h"
 #include "LayoutParser.h"
+#include "forms/StoredValues.h"
 #include "forms/TForm.h"
-#include "forms/stored/StoredFile.h"
 #include "platform/Screen.h"
 
 #include <optional>

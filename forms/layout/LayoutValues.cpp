@@ -1,7 +1,7 @@
 #include "LayoutValues.h"
 
 #include "LayoutError.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "TabOrder.h"
 
-#include "forms/stored/StoredProperties.h"
+#include "forms/StoredProperties.h"
 
 #include <QList>
 #include <QWidget>

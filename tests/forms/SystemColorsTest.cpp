@@ -1,7 +1,7 @@
 // Where the system colours come from: the classic scheme for a light desktop or none, the
 // toolkit's palette for a dark one; and windows that follow when the desktop changes.
 
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 #include "dialogs/ErrorBox.h"
 #include "forms/TForm.h"
 #include "forms/layout/FormReader.h"
