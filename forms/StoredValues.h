@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+// What a stored layout's values are read from: the files the program carries, the fonts the
+// layout names and the pictures it holds.
 namespace forms {
 
 // The bytes of a file: one the program carries in its resources (a path that starts with

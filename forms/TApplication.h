@@ -75,7 +75,7 @@ public:
     void Run();
 
     // The error display, captioned with the title; errors that leave an event handler are
-    // shown there (see HandlerCall.h).
+    // shown there (see EventHandlers.h).
     const ErrorDisplay& Errors() const { return errors_; }
     // Announces changes of the desktop's locale and system settings, once Initialize ran.
     LocaleRelay& Locale() { return locale_; }

@@ -1,10 +1,10 @@
 #include "TForm.h"
 
 #include "MulDiv.h"
+#include "forms/Keyboard.h"
 #include "forms/StoredProperties.h"
 #include "forms/StoredValues.h"
 #include "forms/SystemColors.h"
-#include "forms/keyboard/DialogKeys.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "styling/TFlatGroupBox.h"
 
+#include "forms/Keyboard.h"
 #include "forms/SystemColors.h"
-#include "forms/keyboard/Mnemonic.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 
 #include "ComponentReferences.h"
 #include "LayoutTree.h"
-#include "forms/handlers/FormHandlers.h"
+#include "forms/EventHandlers.h"
 
 class QObject;
 

@@ -1,7 +1,7 @@
 #include "EventBinding.h"
 
 #include "LayoutValues.h"
-#include "forms/handlers/EventHandler.h"
+#include "forms/EventHandlers.h"
 
 #include <QMetaProperty>
 

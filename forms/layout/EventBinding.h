@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutTree.h"
-#include "forms/handlers/FormHandlers.h"
+#include "forms/EventHandlers.h"
 
 class QMetaProperty;
 class QObject;

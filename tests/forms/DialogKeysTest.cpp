@@ -1,7 +1,6 @@
-#include "forms/keyboard/DialogKeys.h"
+#include "forms/Keyboard.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/keyboard/TypedTextControl.h"
 #include "forms/layout/FormReader.h"
 
 #include <QApplication>

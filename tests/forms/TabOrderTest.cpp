@@ -1,6 +1,6 @@
+#include "forms/Keyboard.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/keyboard/FocusOrder.h"
 #include "forms/layout/FormReader.h"
 
 #include <QStringList>
