@@ -3,8 +3,8 @@
 
 #include "forms/SystemColors.h"
 #include "dialogs/ErrorBox.h"
+#include "forms/LayoutReader.h"
 #include "forms/TForm.h"
-#include "forms/layout/FormReader.h"
 #include "styling/ClassicLook.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "forms/Keyboard.h"
+#include "forms/LayoutReader.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/layout/FormReader.h"
 
 #include <QStringList>
 #include <QWidget>

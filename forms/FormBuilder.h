@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutTree.h"
+#include "forms/LayoutReader.h"
 
 namespace forms {
 

@@ -1,11 +1,19 @@
-#include "LayoutParser.h"
+#include "forms/LayoutReader.h"
 
-#include "LayoutError.h"
+#include "forms/FormBuilder.h"
+#include "forms/StoredValues.h"
+#include "forms/TForm.h"
+#include "platform/Screen.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace forms {
+
+LayoutError::LayoutError(const QString& layout, int line, const QString& problem)
+    : std::runtime_error(
+          QStringLiteral("%1, line %2: %3").arg(layout).arg(line).arg(problem).toStdString()),
+      line_(line) {}
 
 namespace {
 
@@ -204,6 +212,28 @@ private:
 
 ObjectNode ParseLayout(const QString& text, const QString& layoutName) {
     return Parser(text, layoutName).ParseRoot();
+}
+
+void ReadForm(TForm* form, const QString& text, const QString& layoutName) {
+    ReadForm(form, text, layoutName, platform::ScreenPixelsPerInch());
+}
+
+void ReadForm(TForm* form, const QString& text, const QString& layoutName, int pixelsPerInch) {
+    BuildForm(form, ParseLayout(text, layoutName), layoutName, pixelsPerInch);
+}
+
+void ReadStoredLayout(TForm* form) {
+    ReadStoredLayout(form, platform::ScreenPixelsPerInch());
+}
+
+void ReadStoredLayout(TForm* form, int pixelsPerInch) {
+    const QString name =
+        QString::fromLatin1(form->metaObject()->className()).section("::", -1).toUpper();
+    const std::optional<QByteArray> layout = ReadStoredFile(QStringLiteral(":/layouts/") + name);
+    if (!layout) {
+        throw LayoutError(name, 0, QStringLiteral("the stored layout is missing"));
+    }
+    ReadForm(form, QString::fromUtf8(*layout), name, pixelsPerInch);
 }
 
 } // namespace forms
