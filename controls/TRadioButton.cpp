@@ -1,7 +1,7 @@
 #include "TRadioButton.h"
 
 #include "forms/StoredProperties.h"
-#include "forms/ToolkitOwned.h"
+#include "forms/TApplication.h"
 
 #include <QApplication>
 #include <QProxyStyle>

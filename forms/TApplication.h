@@ -1,23 +1,76 @@
 #pragma once
 
 #include "forms/ClassRegistry.h"
-#include "forms/ErrorDisplay.h"
-#include "forms/LocaleRelay.h"
 #include "forms/SystemColors.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QObject>
 #include <QString>
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QGuiApplication;
+class QTranslator;
 class QWidget;
 
 namespace platform {
 class TaskbarNames;
 }
 
+// The application object and what it owns for the whole program: the error display, the
+// locale relay, the toolkit's translations and the objects the toolkit's application holds.
 namespace forms {
+
+// The program's error display: an exception's message with the full-stop rule, in a modal
+// message box captioned with the application's title at the time it is shown.
+class ErrorDisplay {
+public:
+    explicit ErrorDisplay(std::function<QString()> caption) : caption_(std::move(caption)) {}
+
+    void Show(const std::exception& e) const;
+
+private:
+    std::function<QString()> caption_;
+};
+
+// Tells the program when the desktop announces a change of locale or of system settings: it
+// watches the toolkit's application object for them and passes each on as SettingsChanged.
+class LocaleRelay : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts watching the toolkit's application object; it must exist.
+    void Watch();
+
+signals:
+    void SettingsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Installs the toolkit's own translations (its qtbase catalogue, from the toolkit's
+// translations folder) for locale on the application, so that the toolkit's texts (the value
+// boxes' context menu among them) speak the desktop's language. Nothing is loaded for the C
+// locale or English, the toolkit's own language, and a missing catalogue leaves the texts in
+// English. Returns the installed translator (owned by the application), or nullptr.
+QTranslator* InstallToolkitTranslations(const QLocale& locale = QLocale::system());
+
+// The one object of type T that the toolkit's application object owns as its child, made by
+// `make` (which gives it that parent) when there is none yet. Objects that serve every window
+// (a style, the colour follower) live so: the toolkit's application object holds them, and
+// they go with it; no variable of the program holds them.
+template <class T, class Make> T* ToolkitOwned(Make make) {
+    for (QObject* child : QCoreApplication::instance()->children()) {
+        if (auto* found = dynamic_cast<T*>(child)) {
+            return found;
+        }
+    }
+    return make();
+}
 
 class TForm;
 
