@@ -99,7 +99,7 @@ public:
     // the styling's, applied next by the program (styling::ApplyClassicLook). Uses an existing
     // QApplication when there is one (as in tests); without a usable display it says so in a line
     // on stderr and throws StartFailure, or ends the process there when the toolkit could not start
-    // at all (see DisplayConnection.h).
+    // at all (see platform/DisplayConnection.h).
     void Initialize();
 
     QString Title() const { return title_; }
@@ -124,7 +124,7 @@ public:
 
     // Shows the main form and runs the message loop until the application terminates (a
     // termination signal that came before keeps it from starting). When the display goes away
-    // meanwhile, the program ends there (see DisplayConnection.h).
+    // meanwhile, the program ends there (see platform/DisplayConnection.h).
     void Run();
 
     // The error display, captioned with the title; errors that leave an event handler are
