@@ -2,7 +2,7 @@
 
 #include "dialogs/ErrorBox.h"
 #include "forms/AccessibleRoles.h"
-#include "forms/LayoutReader.h"
+#include "forms/FormReader.h"
 #include "forms/StoredValues.h"
 #include "forms/TForm.h"
 #include "messages/ErrorMessage.h"

@@ -1,5 +1,5 @@
+#include "forms/FormReader.h"
 #include "forms/Keyboard.h"
-#include "forms/LayoutReader.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
 

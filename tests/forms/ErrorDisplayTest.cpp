@@ -1,7 +1,7 @@
 #include "MessageBoxCatcher.h"
 #include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
-#include "forms/LayoutReader.h"
+#include "forms/FormReader.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "messages/ExactMessage.h"

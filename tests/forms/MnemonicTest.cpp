@@ -1,7 +1,7 @@
 #include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
+#include "forms/FormReader.h"
 #include "forms/Keyboard.h"
-#include "forms/LayoutReader.h"
 #include "forms/TForm.h"
 #include "tests/TestNames.h"
 

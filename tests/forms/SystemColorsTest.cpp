@@ -3,7 +3,7 @@
 
 #include "forms/SystemColors.h"
 #include "dialogs/ErrorBox.h"
-#include "forms/LayoutReader.h"
+#include "forms/FormReader.h"
 #include "forms/TForm.h"
 #include "styling/ClassicLook.h"
 

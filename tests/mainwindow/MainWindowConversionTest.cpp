@@ -2,7 +2,7 @@
 // display and the window goes on.
 #include "../forms/MessageBoxCatcher.h"
 #include "conversion/ConversionErrors.h"
-#include "forms/LayoutReader.h"
+#include "forms/FormReader.h"
 #include "forms/TApplication.h"
 #include "mainwindow/UnitWd.h"
 #include "tests/TestNames.h"

@@ -1,6 +1,6 @@
 // The converter window as its stored layout builds it: every control's place, caption and
 // hint, the window's own settings, resizing, scrolling and scaling.
-#include "forms/LayoutReader.h"
+#include "forms/FormReader.h"
 #include "forms/StoredProperties.h"
 #include "forms/SystemColors.h"
 #include "forms/TApplication.h"

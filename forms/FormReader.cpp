@@ -1,13 +1,13 @@
-#include "forms/FormBuilder.h"
+#include "forms/FormReader.h"
 
 #include "forms/ClassRegistry.h"
 #include "forms/EventHandlers.h"
-#include "forms/LayoutReader.h"
 #include "forms/StoredProperties.h"
 #include "forms/StoredValues.h"
 #include "forms/SystemColors.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
+#include "platform/Screen.h"
 
 #include <QColor>
 #include <QHash>
@@ -499,10 +499,38 @@ private:
     QList<ComponentReference> references_;
 };
 
-} // namespace
-
+// Builds the form from its layout's tree: the root object is the form itself, whose class it
+// must name; every other object is a component created through the class registry, named,
+// given its properties and assigned to the form's member of that name, if the form has one.
+// Then references are resolved, tab orders set, the form scaled to a screen of pixelsPerInch
+// and placed, and each component's invokable Loaded() called in creation order. Throws
+// LayoutError with the line that could not be built.
 void BuildForm(TForm* form, const ObjectNode& root, const QString& layout, int pixelsPerInch) {
     Builder(form, layout, pixelsPerInch).Build(root);
+}
+
+} // namespace
+
+void ReadForm(TForm* form, const QString& text, const QString& layoutName) {
+    ReadForm(form, text, layoutName, platform::ScreenPixelsPerInch());
+}
+
+void ReadForm(TForm* form, const QString& text, const QString& layoutName, int pixelsPerInch) {
+    BuildForm(form, ParseLayout(text, layoutName), layoutName, pixelsPerInch);
+}
+
+void ReadStoredLayout(TForm* form) {
+    ReadStoredLayout(form, platform::ScreenPixelsPerInch());
+}
+
+void ReadStoredLayout(TForm* form, int pixelsPerInch) {
+    const QString name =
+        QString::fromLatin1(form->metaObject()->className()).section("::", -1).toUpper();
+    const std::optional<QByteArray> layout = ReadStoredFile(QStringLiteral(":/layouts/") + name);
+    if (!layout) {
+        throw LayoutError(name, 0, QStringLiteral("the stored layout is missing"));
+    }
+    ReadForm(form, QString::fromUtf8(*layout), name, pixelsPerInch);
 }
 
 } // namespace forms
