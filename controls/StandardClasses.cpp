@@ -4,7 +4,7 @@
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TRadioButton.h"
-#include "forms/stored/ClassRegistry.h"
+#include "forms/ClassRegistry.h"
 
 namespace controls {
 

@@ -1,6 +1,6 @@
 #include "TBitBtn.h"
 
-#include "forms/keyboard/Mnemonic.h"
+#include "forms/Keyboard.h"
 
 #include <QFontMetrics>
 #include <QPainter>

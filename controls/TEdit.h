@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/handlers/EventHandler.h"
-#include "forms/keyboard/TypedTextControl.h"
+#include "forms/EventHandlers.h"
+#include "forms/Keyboard.h"
 #include "lineedit/SingleLineEdit.h"
 
 namespace controls {

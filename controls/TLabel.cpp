@@ -1,6 +1,6 @@
 #include "TLabel.h"
 
-#include "forms/keyboard/Mnemonic.h"
+#include "forms/Keyboard.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #include "TRadioButton.h"
 
-#include "forms/ToolkitOwned.h"
-#include "forms/stored/StoredProperties.h"
+#include "forms/StoredProperties.h"
+#include "forms/TApplication.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/handlers/EventHandler.h"
+#include "forms/EventHandlers.h"
 
 #include <QRadioButton>
 

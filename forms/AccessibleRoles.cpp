@@ -1,6 +1,6 @@
-#include "AccessibleRoles.h"
+#include "forms/AccessibleRoles.h"
 
-#include "TForm.h"
+#include "forms/TForm.h"
 #include "platform/AccessibleFactory.h"
 
 #include <QAccessible>

@@ -1,16 +1,22 @@
-#include "TApplication.h"
+#include "forms/TApplication.h"
 
-#include "AccessibleRoles.h"
-#include "TForm.h"
-#include "ToolkitTranslations.h"
-#include "forms/layout/FormReader.h"
-#include "forms/stored/StoredPicture.h"
+#include "dialogs/ErrorBox.h"
+#include "forms/AccessibleRoles.h"
+#include "forms/FormReader.h"
+#include "forms/StoredValues.h"
+#include "forms/TForm.h"
+#include "messages/ErrorMessage.h"
+#include "messages/ExactMessage.h"
 #include "platform/DisplayConnection.h"
 #include "platform/TerminationSignals.h"
 #include "platform/X11WindowNames.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -112,6 +118,39 @@ void TApplication::Run() {
     delete mainForm_;
     mainForm_ = nullptr;
     ownApplication_.reset();
+}
+
+void ErrorDisplay::Show(const std::exception& e) const {
+    // The whole message: one quoting the user's text holds every byte of it, NUL bytes too.
+    const QString text =
+        QString::fromStdString(messages::ErrorMessageText(messages::ExceptionMessage(e)));
+    dialogs::ShowErrorBox(caption_(), text);
+}
+
+void LocaleRelay::Watch() {
+    qApp->installEventFilter(this);
+}
+
+bool LocaleRelay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::LocaleChange) {
+        emit SettingsChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QTranslator* InstallToolkitTranslations(const QLocale& locale) {
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English ||
+        QCoreApplication::instance() == nullptr) {
+        return nullptr;
+    }
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 } // namespace forms

@@ -1,11 +1,9 @@
-#include "TForm.h"
+#include "forms/TForm.h"
 
-#include "MulDiv.h"
-#include "forms/keyboard/DialogKeys.h"
-#include "forms/stored/StoredFile.h"
-#include "forms/stored/StoredFont.h"
-#include "forms/stored/StoredProperties.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/Keyboard.h"
+#include "forms/StoredProperties.h"
+#include "forms/StoredValues.h"
+#include "forms/SystemColors.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +17,15 @@ namespace forms {
 namespace {
 // Scroll bars move the client area by this many pixels a line step.
 constexpr int kScrollLineStep = 8;
+
+// number × multiplier ÷ divisor, computed without overflow and rounded to the nearest
+// integer, halves away from zero: how stored sizes and positions are scaled.
+int MulDiv(int number, int multiplier, int divisor) {
+    const long long product = static_cast<long long>(number) * multiplier;
+    const long long half = divisor / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / divisor
+                                         : -((-product + half) / divisor));
+}
 } // namespace
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/handlers/FormHandlers.h"
+#include "forms/EventHandlers.h"
 
 #include <QList>
 #include <QRect>

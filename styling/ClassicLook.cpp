@@ -1,7 +1,6 @@
 #include "styling/ClassicLook.h"
 
 #include "forms/TApplication.h"
-#include "forms/ToolkitOwned.h"
 #include "styling/ColorRules.h"
 
 #include <QApplication>

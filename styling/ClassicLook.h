@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 
 #include <QObject>
 #include <QPalette>

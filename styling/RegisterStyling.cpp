@@ -1,6 +1,6 @@
 #include "styling/RegisterStyling.h"
 
-#include "forms/stored/ClassRegistry.h"
+#include "forms/ClassRegistry.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"

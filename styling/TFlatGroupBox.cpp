@@ -1,7 +1,7 @@
 #include "styling/TFlatGroupBox.h"
 
-#include "forms/keyboard/Mnemonic.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/Keyboard.h"
+#include "forms/SystemColors.h"
 #include "platform/AccessibleFactory.h"
 
 #include <QAccessible>

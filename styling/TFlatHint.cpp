@@ -1,7 +1,7 @@
 #include "styling/TFlatHint.h"
 
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/StoredProperties.h"
+#include "forms/SystemColors.h"
 #include "styling/TFlatHintWindow.h"
 
 #include <QApplication>

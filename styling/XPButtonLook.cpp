@@ -1,7 +1,7 @@
 #include "styling/XPButtonLook.h"
 
 #include "controls/TBitBtn.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 #include "styling/ColorRules.h"
 #include "styling/XPControlState.h"
 

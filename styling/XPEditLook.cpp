@@ -1,7 +1,7 @@
 #include "styling/XPEditLook.h"
 
-#include "forms/ToolkitOwned.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
+#include "forms/TApplication.h"
 #include "lineedit/SingleLineEdit.h"
 #include "styling/ColorRules.h"
 #include "styling/XPControlState.h"

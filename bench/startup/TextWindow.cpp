@@ -7,7 +7,7 @@
 // Against it the benchmark shows what the program adds beyond drawing its text; against the
 // bare window, what any window pays that draws Chinese text (font set-up, font file, shaping).
 
-#include "forms/stored/StoredFont.h"
+#include "forms/StoredValues.h"
 
 #include <QApplication>
 #include <QLabel>

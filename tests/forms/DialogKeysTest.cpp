@@ -1,8 +1,7 @@
-#include "forms/keyboard/DialogKeys.h"
+#include "forms/FormReader.h"
+#include "forms/Keyboard.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/keyboard/TypedTextControl.h"
-#include "forms/layout/FormReader.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "MessageBoxCatcher.h"
 #include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
+#include "forms/FormReader.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/layout/FormReader.h"
 #include "messages/ExactMessage.h"
 #include "tests/TestNames.h"
 

@@ -1,13 +1,12 @@
-#include "forms/layout/FormReader.h"
+#include "forms/FormReader.h"
 #include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
+#include "forms/ClassRegistry.h"
+#include "forms/StoredProperties.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/stored/ClassRegistry.h"
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/StoredProperties.h"
 #include "tests/TestNames.h"
 
 #include <QCoreApplication>

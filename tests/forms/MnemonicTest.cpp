@@ -1,8 +1,8 @@
-#include "forms/keyboard/Mnemonic.h"
 #include "controls/TBitBtn.h"
 #include "controls/TEdit.h"
+#include "forms/FormReader.h"
+#include "forms/Keyboard.h"
 #include "forms/TForm.h"
-#include "forms/layout/FormReader.h"
 #include "tests/TestNames.h"
 
 #include <QApplication>

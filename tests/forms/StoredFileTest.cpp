@@ -1,4 +1,4 @@
-#include "forms/stored/StoredFile.h"
+#include "forms/StoredValues.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

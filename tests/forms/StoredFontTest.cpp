@@ -1,4 +1,4 @@
-#include "forms/stored/StoredFont.h"
+#include "forms/StoredValues.h"
 #include "tests/TestNames.h"
 
 #include <QFontInfo>

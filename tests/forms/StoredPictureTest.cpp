@@ -1,4 +1,4 @@
-#include "forms/stored/StoredPicture.h"
+#include "forms/StoredValues.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Where the system colours come from: the classic scheme for a light desktop or none, the
 // toolkit's palette for a dark one; and windows that follow when the desktop changes.
 
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 #include "dialogs/ErrorBox.h"
+#include "forms/FormReader.h"
 #include "forms/TForm.h"
-#include "forms/layout/FormReader.h"
 #include "styling/ClassicLook.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
+#include "forms/FormReader.h"
+#include "forms/Keyboard.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
-#include "forms/keyboard/FocusOrder.h"
-#include "forms/layout/FormReader.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -2,7 +2,6 @@
 // by the environment (LC_ALL) and the language the menus must show given as
 // --menu-language=zh or --menu-language=C, the value box's context menu shows the same
 // entries as the toolkit's own line edit, in that language.
-#include "forms/ToolkitTranslations.h"
 #include "dialogs/ErrorBox.h"
 #include "forms/TApplication.h"
 #include "lineedit/SingleLineEdit.h"

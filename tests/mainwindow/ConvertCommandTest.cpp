@@ -1,7 +1,7 @@
 // The convert command, BitBtn1Click, called on the window: which box is read and written, and
 // what fails.
 #include "conversion/ConversionErrors.h"
-#include "forms/layout/FormReader.h"
+#include "forms/FormReader.h"
 #include "mainwindow/UnitWd.h"
 #include "tests/TestNames.h"
 

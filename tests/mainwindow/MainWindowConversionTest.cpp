@@ -2,8 +2,8 @@
 // display and the window goes on.
 #include "../forms/MessageBoxCatcher.h"
 #include "conversion/ConversionErrors.h"
+#include "forms/FormReader.h"
 #include "forms/TApplication.h"
-#include "forms/layout/FormReader.h"
 #include "mainwindow/UnitWd.h"
 #include "tests/TestNames.h"
 

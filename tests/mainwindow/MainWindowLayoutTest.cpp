@@ -1,10 +1,9 @@
 // The converter window as its stored layout builds it: every control's place, caption and
 // hint, the window's own settings, resizing, scrolling and scaling.
+#include "forms/FormReader.h"
+#include "forms/StoredProperties.h"
+#include "forms/SystemColors.h"
 #include "forms/TApplication.h"
-#include "forms/layout/FormReader.h"
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/StoredProperties.h"
-#include "forms/stored/SystemColors.h"
 #include "mainwindow/UnitWd.h"
 
 #include <QAccessible>

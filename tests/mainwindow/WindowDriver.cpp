@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "forms/layout/FormReader.h"
+#include "forms/FormReader.h"
 #include "lineedit/SingleLineEdit.h"
 
 #include <QApplication>

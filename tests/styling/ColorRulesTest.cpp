@@ -1,5 +1,5 @@
 #include "styling/ColorRules.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 
 #include "ManualTimeFlatHint.h"
 #include "dialogs/ErrorBox.h"
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/StoredFont.h"
+#include "forms/StoredProperties.h"
+#include "forms/StoredValues.h"
 #include "styling/ClassicLook.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"

@@ -1,6 +1,6 @@
 #include "TestWindow.h"
-#include "forms/stored/StoredFont.h"
-#include "forms/stored/SystemColors.h"
+#include "forms/StoredValues.h"
+#include "forms/SystemColors.h"
 #include "styling/TFlatGroupBox.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #include "ManualTimeFlatHint.h"
 #include "TestWindow.h"
 
-#include "forms/stored/ControlHint.h"
-#include "forms/stored/StoredFont.h"
+#include "forms/StoredProperties.h"
+#include "forms/StoredValues.h"
 #include "styling/TFlatHintWindow.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "TestWindow.h"
-#include "forms/stored/StoredFont.h"
+#include "forms/StoredValues.h"
 #include "styling/TFlatHintWindow.h"
 
 #include <QFontMetrics>

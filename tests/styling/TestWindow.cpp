@@ -1,6 +1,6 @@
 #include "TestWindow.h"
 
-#include "forms/stored/SystemColors.h"
+#include "forms/SystemColors.h"
 #include "styling/ClassicLook.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TXPMenu.h"

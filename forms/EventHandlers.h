@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -8,6 +9,8 @@
 
 class QObject;
 
+// The program's event handlers as the forms layer knows them: a form class's handler table,
+// handlers bound to a form, the events controls hold them in, and the one call into them.
 namespace forms {
 
 // What a handler takes. Each event of a control calls handlers of one signature.
@@ -77,4 +80,30 @@ private:
     std::variant<NotifyMethod, KeyPressMethod> method_;
 };
 
+// The one place where the forms layer calls into the program's event handlers. While the
+// application object lives, whatever leaves the call is caught here and shown in its error
+// display (TApplication::Errors), so that no exception unwinds through the toolkit's event
+// dispatch; the event loop goes on. Without an application object it is not caught.
+void CallEventHandler(const std::function<void()>& call);
+
+// A control's event that passes the sender only, like a click: void Handler(QObject* Sender).
+// Holds the form's handler that the stored layout bound to it, or nothing.
+struct TNotifyEvent {
+    NotifyCall handler;
+
+    // Calls the handler, if one is bound, through CallEventHandler.
+    void operator()(QObject* sender) const;
+};
+
+// The key press event of a value box: void Handler(QObject* Sender, char& Key). The handler
+// may change the key; setting it to 0 discards the character.
+struct TKeyPressEvent {
+    KeyPressCall handler;
+
+    void operator()(QObject* sender, char& key) const;
+};
+
 } // namespace forms
+
+Q_DECLARE_METATYPE(forms::TNotifyEvent)
+Q_DECLARE_METATYPE(forms::TKeyPressEvent)

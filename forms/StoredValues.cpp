@@ -1,13 +1,51 @@
-#include "StoredPicture.h"
-
-#include "StoredFile.h"
+#include "forms/StoredValues.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <QtEndian>
+#include <cstdlib>
 
 namespace forms {
+
+std::optional<QByteArray> ReadStoredFile(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        // Read in place: a resource opened as a file would be copied through the file
+        // device's buffer first.
+        const QResource resource(path);
+        if (!resource.isValid()) {
+            return std::nullopt;
+        }
+        QByteArray bytes = resource.uncompressedData();
+        if (bytes.isNull()) {
+            // A folder of resources, or data that does not decompress.
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+QString MappedFontFamily() {
+    return QStringLiteral("WenQuanYi Micro Hei");
+}
+
+QFont StoredFont(const QString& name, int height) {
+    Q_UNUSED(name); // every stored name maps to the one installed family
+    QFont font(MappedFontFamily());
+    // A negative stored height is the character height without internal leading; the
+    // mapped font's pixel size is that character height. A positive height includes the
+    // internal leading, which for this family is about a sixth of the size.
+    const int characterHeight = height < 0 ? -height : (height * 11 + 6) / 13;
+    font.setPixelSize(characterHeight > 0 ? characterHeight : 1);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
 
 namespace {
 

@@ -1,11 +1,14 @@
-#include "LayoutParser.h"
-
-#include "LayoutError.h"
+#include "forms/LayoutParser.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace forms {
+
+LayoutError::LayoutError(const QString& layout, int line, const QString& problem)
+    : std::runtime_error(
+          QStringLiteral("%1, line %2: %3").arg(layout).arg(line).arg(problem).toStdString()),
+      line_(line) {}
 
 namespace {
 

@@ -41,7 +41,7 @@ struct SystemColorScheme {
     QColor infoBk = clInfoBk;
     QColor infoText = clInfoText;
     // The least contrast an edge or a state of a control keeps against what is behind it
-    // (styling/ColorContrast.h): none on the classic scheme, whose colours are drawn as they
+    // (styling/ColorRules.h): none on the classic scheme, whose colours are drawn as they
     // are; kVisibleContrast on a desktop's.
     double edgeContrast = 1.0;
 

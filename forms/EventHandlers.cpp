@@ -1,8 +1,24 @@
-#include "EventHandler.h"
+#include "forms/EventHandlers.h"
 
-#include "HandlerCall.h"
+#include "forms/TApplication.h"
+
+#include <stdexcept>
 
 namespace forms {
+
+void CallEventHandler(const std::function<void()>& call) {
+    if (!Application) {
+        call();
+        return;
+    }
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Application->Errors().Show(e);
+    } catch (...) {
+        Application->Errors().Show(std::runtime_error("Unknown exception"));
+    }
+}
 
 // The handler is a typed call on the form: nothing of the toolkit lies between it and the
 // error trap in CallEventHandler.

@@ -1,4 +1,4 @@
-#include "StoredProperties.h"
+#include "forms/StoredProperties.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -47,6 +47,50 @@ bool StoredTabStop(const QWidget* control) {
     const QVariant tabStop = control->property(tabStopKey);
     return tabStop.isValid() ? tabStop.toBool()
                              : (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+namespace {
+constexpr const char* hintKey = "forms_Hint";
+constexpr const char* showHintKey = "forms_ShowHint";
+constexpr const char* parentShowHintKey = "forms_ParentShowHint";
+
+bool ShowHintInEffect(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        const QVariant parentShowHint = w->property(parentShowHintKey);
+        const QVariant showHint = w->property(showHintKey);
+        if (parentShowHint.isValid() && !parentShowHint.toBool()) {
+            return showHint.toBool();
+        }
+        if (!parentShowHint.isValid() && showHint.isValid()) {
+            // A stored ShowHint turns ParentShowHint off.
+            return showHint.toBool();
+        }
+    }
+    return false;
+}
+} // namespace
+
+QString HintOf(const QWidget* w) {
+    if (!w) {
+        return {};
+    }
+    const QString hint = w->property(hintKey).toString();
+    if (hint.isEmpty() || !ShowHintInEffect(w)) {
+        return {};
+    }
+    return hint;
+}
+
+void SetStoredHint(QWidget* w, const QString& hint) {
+    w->setProperty(hintKey, hint);
+}
+
+void SetStoredShowHint(QWidget* w, bool showHint) {
+    w->setProperty(showHintKey, showHint);
+}
+
+void SetStoredParentShowHint(QWidget* w, bool parentShowHint) {
+    w->setProperty(parentShowHintKey, parentShowHint);
 }
 
 } // namespace forms

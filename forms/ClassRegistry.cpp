@@ -1,4 +1,4 @@
-#include "ClassRegistry.h"
+#include "forms/ClassRegistry.h"
 
 #include <QMetaClassInfo>
 #include <QMetaObject>

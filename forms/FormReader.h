@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutError.h"
+#include "forms/LayoutParser.h"
 
 #include <QString>
 

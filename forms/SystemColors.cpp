@@ -1,4 +1,4 @@
-#include "SystemColors.h"
+#include "forms/SystemColors.h"
 
 #include "forms/TApplication.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -23,5 +24,14 @@ int StoredTabOrder(const QWidget* control);
 void SetStoredTabStop(QWidget* control, bool tabStop);
 // Whether the control is a tab stop: as stored, else whether it takes the focus by Tab.
 bool StoredTabStop(const QWidget* control);
+
+// The hint a control shows: its stored Hint when ShowHint is in effect for it (its own
+// ShowHint, or its parent's while ParentShowHint holds). Empty when it has no hint.
+QString HintOf(const QWidget* w);
+
+// How the form reader records a control's hint settings.
+void SetStoredHint(QWidget* w, const QString& hint);
+void SetStoredShowHint(QWidget* w, bool showHint);
+void SetStoredParentShowHint(QWidget* w, bool parentShowHint);
 
 } // namespace forms

@@ -3,8 +3,21 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 
+// A form's stored layout as text: read into a tree of objects, or failing with the error that
+// names the line it could not read. ReadForm (FormReader.h) builds a form from the tree.
 namespace forms {
+
+// A stored layout that cannot be read: names the layout and the line that failed.
+class LayoutError : public std::runtime_error {
+public:
+    LayoutError(const QString& layout, int line, const QString& problem);
+    int Line() const { return line_; }
+
+private:
+    int line_;
+};
 
 // A stored layout as read, before anything is built from it: objects, their property lines
 // and the objects they hold, each with the line it stands on.
@@ -34,5 +47,9 @@ struct ObjectNode {
     QList<PropertyLine> properties;
     QList<ObjectNode> children;
 };
+
+// Reads a stored layout's text into its tree of objects (see FormReader.h for the format).
+// Throws LayoutError with the line it could not read; layoutName names the layout there.
+ObjectNode ParseLayout(const QString& text, const QString& layoutName);
 
 } // namespace forms
