@@ -1,4 +1,4 @@
-#include "TRadioButton.h"
+#include "controls/TRadioButton.h"
 
 #include "forms/ToolkitOwned.h"
 #include "forms/stored/StoredProperties.h"

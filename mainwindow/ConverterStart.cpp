@@ -1,6 +1,6 @@
-#include "ConverterStart.h"
+#include "mainwindow/ConverterStart.h"
 
-#include "UnitWd.h"
+#include "mainwindow/UnitWd.h"
 
 #include "controls/StandardClasses.h"
 #include "forms/TApplication.h"
