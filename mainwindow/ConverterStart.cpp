@@ -5,14 +5,20 @@
 #include "controls/StandardClasses.h"
 #include "forms/TApplication.h"
 #include "styling/ClassicLook.h"
+#include "styling/RegisterStyling.h"
 
 #include <QString>
 
 namespace mainwindow {
 
+void RegisterClasses(forms::ClassRegistry& classes) {
+    controls::RegisterStandardClasses(classes);
+    styling::RegisterStylingClasses(classes);
+}
+
 void CreateConverterWindow(forms::TApplication& application) {
     styling::ApplyClassicLook();
-    controls::RegisterStandardClasses(application.Classes());
+    RegisterClasses(application.Classes());
     application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
     application.CreateForm(Form1);
 }

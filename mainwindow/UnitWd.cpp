@@ -6,7 +6,6 @@
 #include "conversion/NumberText.h"
 #include "conversion/TemperatureFormulas.h"
 #include "forms/TApplication.h"
-#include "styling/RegisterStyling.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"
@@ -25,8 +24,6 @@ const forms::FormHandler<TForm1> TForm1::Handlers[] = {
 TForm1::TForm1(std::function<char()> readSeparator)
     : readSeparator_(std::move(readSeparator)), decimalSeparator_(readSeparator_()) {
     DeclareHandlers(Handlers);
-    // The layout names the styling classes; they must be known before it is read.
-    styling::RegisterStylingClasses(forms::Application->Classes());
     // Number text uses the user's decimal symbol, read now and after each settings change.
     connect(&forms::Application->Locale(), &forms::LocaleRelay::SettingsChanged, this,
             [this] { decimalSeparator_ = readSeparator_(); });
