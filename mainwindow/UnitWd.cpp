@@ -2,6 +2,7 @@
 
 #include "controls/TEdit.h"
 #include "controls/TRadioButton.h"
+#include "conversion/DecimalSeparator.h"
 #include "conversion/NarrowToDouble.h"
 #include "conversion/NumberText.h"
 #include "conversion/TemperatureFormulas.h"
@@ -21,12 +22,11 @@ const forms::FormHandler<TForm1> TForm1::Handlers[] = {
     {"RadioButton2Click", &TForm1::RadioButton2Click},
 };
 
-TForm1::TForm1(std::function<char()> readSeparator)
-    : readSeparator_(std::move(readSeparator)), decimalSeparator_(readSeparator_()) {
+TForm1::TForm1() : decimalSeparator_(conversion::DecimalSeparatorOfUserLocale()) {
     DeclareHandlers(Handlers);
     // Number text uses the user's decimal symbol, read now and after each settings change.
     connect(&forms::Application->Locale(), &forms::LocaleRelay::SettingsChanged, this,
-            [this] { decimalSeparator_ = readSeparator_(); });
+            [this] { decimalSeparator_ = conversion::DecimalSeparatorOfUserLocale(); });
 }
 
 TForm1::~TForm1() {
