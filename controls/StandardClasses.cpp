@@ -1,9 +1,9 @@
-#include "StandardClasses.h"
+#include "controls/StandardClasses.h"
 
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TRadioButton.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TLabel.h"
+#include "controls/TRadioButton.h"
 #include "forms/ClassRegistry.h"
 
 namespace controls {

@@ -1,4 +1,4 @@
-#include "TBitBtn.h"
+#include "controls/TBitBtn.h"
 
 #include "forms/Keyboard.h"
 

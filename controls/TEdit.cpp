@@ -1,6 +1,6 @@
-#include "TEdit.h"
+#include "controls/TEdit.h"
 
-#include "TypedCharacter.h"
+#include "controls/TypedCharacter.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "TRadioButton.h"
+#include "controls/TRadioButton.h"
 
 #include "forms/StoredProperties.h"
 #include "forms/TApplication.h"

@@ -1,4 +1,4 @@
-#include "TypedCharacter.h"
+#include "controls/TypedCharacter.h"
 
 #include <QKeyEvent>
 

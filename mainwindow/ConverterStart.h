@@ -1,14 +1,20 @@
 #pragma once
 
 namespace forms {
+class ClassRegistry;
 class TApplication;
-}
+} // namespace forms
 
 namespace mainwindow {
 
+// Makes every class the window's stored layout names known to the form reader: the standard
+// controls (TLabel, TEdit, TRadioButton, TBitBtn) and the styling classes (TFlatGroupBox,
+// TXPMenu, TFlatHint). Called once, before the window is made.
+void RegisterClasses(forms::ClassRegistry& classes);
+
 // The converter's own steps of the start, once the application object has initialized the
-// toolkit: the classic look, the standard classes, the title and the window (Form1), not yet
-// shown. The program and the tests that start the window take the same steps from here.
+// toolkit: the classic look, the classes (RegisterClasses), the title and the window (Form1),
+// not yet shown. The program and the tests that start the window take the same steps from here.
 void CreateConverterWindow(forms::TApplication& application);
 
 } // namespace mainwindow

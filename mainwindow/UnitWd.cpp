@@ -2,11 +2,11 @@
 
 #include "controls/TEdit.h"
 #include "controls/TRadioButton.h"
+#include "conversion/DecimalSeparator.h"
 #include "conversion/NarrowToDouble.h"
 #include "conversion/NumberText.h"
 #include "conversion/TemperatureFormulas.h"
 #include "forms/TApplication.h"
-#include "styling/RegisterStyling.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"
@@ -22,14 +22,11 @@ const forms::FormHandler<TForm1> TForm1::Handlers[] = {
     {"RadioButton2Click", &TForm1::RadioButton2Click},
 };
 
-TForm1::TForm1(std::function<char()> readSeparator)
-    : readSeparator_(std::move(readSeparator)), decimalSeparator_(readSeparator_()) {
+TForm1::TForm1() : decimalSeparator_(conversion::DecimalSeparatorOfUserLocale()) {
     DeclareHandlers(Handlers);
-    // The layout names the styling classes; they must be known before it is read.
-    styling::RegisterStylingClasses(forms::Application->Classes());
     // Number text uses the user's decimal symbol, read now and after each settings change.
     connect(&forms::Application->Locale(), &forms::LocaleRelay::SettingsChanged, this,
-            [this] { decimalSeparator_ = readSeparator_(); });
+            [this] { decimalSeparator_ = conversion::DecimalSeparatorOfUserLocale(); });
 }
 
 TForm1::~TForm1() {

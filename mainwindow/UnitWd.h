@@ -4,13 +4,10 @@
 #include "controls/TEdit.h"
 #include "controls/TLabel.h"
 #include "controls/TRadioButton.h"
-#include "conversion/DecimalSeparator.h"
 #include "forms/TForm.h"
 #include "styling/TFlatGroupBox.h"
 #include "styling/TFlatHint.h"
 #include "styling/TXPMenu.h"
-
-#include <functional>
 
 namespace mainwindow {
 
@@ -32,8 +29,7 @@ class TForm1 : public forms::TForm {
     Q_PROPERTY(controls::TBitBtn* BitBtn1 MEMBER BitBtn1)
 
 public:
-    // The separator is read with readSeparator: the user's locale's unless one is given.
-    explicit TForm1(std::function<char()> readSeparator = conversion::DecimalSeparatorOfUserLocale);
+    TForm1();
     // Empties Form1 when it is this form.
     ~TForm1() override;
 
@@ -64,7 +60,6 @@ public:
     static const forms::FormHandler<TForm1> Handlers[];
 
 private:
-    std::function<char()> readSeparator_;
     char decimalSeparator_;
 };
 

@@ -1,5 +1,6 @@
 // The convert command, BitBtn1Click, called on the window: which box is read and written, and
 // what fails.
+#include "UserNumberLocale.h"
 #include "conversion/ConversionErrors.h"
 #include "forms/FormReader.h"
 #include "mainwindow/UnitWd.h"
@@ -31,10 +32,11 @@ std::string CaseName(Direction direction, const std::string& source, char separa
                 : "_with_" + quindrel::testnames::TextName({&separator, 1}) + "_separator");
 }
 
-// The converter window with its stored layout, its separator given, its text writes counted.
+// The converter window with its stored layout, made under a user's locale with the given decimal
+// separator, its text writes counted.
 struct Window {
     explicit Window(char separator = '.')
-        : form(std::make_unique<TForm1>([separator] { return separator; })) {
+        : userLocale(separator), form(std::make_unique<TForm1>()) {
         forms::ReadStoredLayout(form.get());
         for (controls::TEdit* box : {form->Edit1, form->Edit2}) {
             QObject::connect(box, &controls::TEdit::textChanged, [this] { ++writes; });
@@ -47,6 +49,7 @@ struct Window {
     }
     void Convert() { form->BitBtn1Click(form->BitBtn1); }
 
+    UserNumberLocale userLocale;
     std::unique_ptr<TForm1> form;
     int writes = 0;
 };

@@ -1,6 +1,7 @@
 // The convert button runs the conversion command end to end; its failures reach the error
 // display and the window goes on.
 #include "../forms/MessageBoxCatcher.h"
+#include "UserNumberLocale.h"
 #include "conversion/ConversionErrors.h"
 #include "forms/FormReader.h"
 #include "forms/TApplication.h"
@@ -12,20 +13,23 @@
 #include <cfloat>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
 class MainWindowConversionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The form reads the user's decimal separator from here.
-        form = std::make_unique<mainwindow::TForm1>([this] { return localeSeparator; });
+        // The form reads the user's decimal separator as it is made.
+        userLocale.emplace(localeSeparator);
+        form = std::make_unique<mainwindow::TForm1>();
         forms::ReadStoredLayout(form.get());
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     char localeSeparator = '.';
+    std::optional<UserNumberLocale> userLocale;
     std::unique_ptr<mainwindow::TForm1> form;
 };
 
@@ -171,15 +175,14 @@ INSTANTIATE_TEST_SUITE_P(Typed, CommaSeparatorTypingTest,
 
 TEST_F(MainWindowConversionTest, DecimalSeparatorIsReadAgainWhenTheLocaleChanges) {
     for (const char separator : {',', '.'}) {
-        localeSeparator = separator;
+        userLocale->Set(separator);
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         EXPECT_EQ(form->DecimalSeparator(), separator);
     }
 }
 
-// Without a separator given, the form reads the user's locale: the tests run in the C locale,
-// whose decimal symbol is ".".
+// The form reads the user's locale: the tests run in the C locale, whose decimal symbol is ".".
 TEST(WindowDecimalSeparator, IsTheUserLocalesByDefault) {
     mainwindow::TForm1 window;
     EXPECT_EQ(window.DecimalSeparator(), '.');
