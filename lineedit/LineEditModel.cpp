@@ -1,6 +1,6 @@
-#include "LineEditModel.h"
+#include "lineedit/LineEditModel.h"
 
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The edit control: its changes and what they tell, the caret and selection, and the edits.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "EditMargins.h"
-#include "SingleLineEditAccessible.h"
-#include "TextBoundaries.h"
+#include "lineedit/EditMargins.h"
+#include "lineedit/SingleLineEditAccessible.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QAccessible>
 #include <QClipboard>

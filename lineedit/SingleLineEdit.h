@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChangeRecord.h"
-#include "LineEditModel.h"
-#include "TextDirection.h"
-#include "VisibleRun.h"
+#include "lineedit/ChangeRecord.h"
+#include "lineedit/LineEditModel.h"
+#include "lineedit/TextDirection.h"
+#include "lineedit/VisibleRun.h"
 
 #include <QBasicTimer>
 #include <QClipboard>

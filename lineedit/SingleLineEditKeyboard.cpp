@@ -1,7 +1,7 @@
 // The edit control: keys and shortcuts.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QClipboard>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
