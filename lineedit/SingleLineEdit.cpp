@@ -248,10 +248,6 @@ void SingleLineEdit::replace(int start, int length, const QString& text) {
     Change([&] { return model_.Replace(start, length, text); }, kEdit);
 }
 
-void SingleLineEdit::Type(const QString& text) {
-    Change([&] { return model_.Type(text); }, kInsertion);
-}
-
 void SingleLineEdit::backspace() {
     Change([&] { return model_.Backspace(); }, kEdit);
 }
@@ -298,10 +294,10 @@ void SingleLineEdit::cut() {
 }
 
 void SingleLineEdit::paste() {
-    Paste(QClipboard::Clipboard);
+    PasteFrom(QClipboard::Clipboard);
 }
 
-void SingleLineEdit::Paste(QClipboard::Mode mode) {
+void SingleLineEdit::PasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !model_.HasSelection()) {
         return;

@@ -89,7 +89,7 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::MiddleButton && !readOnly_) {
         // The primary selection, pasted where the press put the caret, wherever the release.
         deselect();
-        Paste(QClipboard::Selection);
+        PasteFrom(QClipboard::Selection);
     }
 }
 
