@@ -185,6 +185,9 @@ int SingleLineEdit::selectionEnd() const {
 
 void SingleLineEdit::setSelection(int start, int length) {
     if (start < 0 || start > model_.Size()) {
+        // As the toolkit's line edit warns of it: a call with a start outside the text is a
+        // fault of the caller's, and changes nothing.
+        qWarning("SingleLineEdit::setSelection: Invalid start position (%d)", start);
         return;
     }
     Change([&] {
