@@ -5,6 +5,7 @@
 // differences below, with its reason.
 #include "BoxProbe.h"
 #include "DoubleClickTime.h"
+#include "lineedit/LineEditModel.h"
 #include "tests/TestNames.h"
 
 #include <QAccessibleEditableTextInterface>
@@ -748,14 +749,16 @@ std::vector<Case> CasesWhere(bool compared) {
     return chosen;
 }
 
-// What holds of a line edit's state after any step: the caret in the text and between two
-// characters, the selection a part of the text with the caret at one of its ends, and
-// assistive technology told the same.
+// What holds of a line edit's state after any step: the edit model's invariants (the caret and
+// the selection in the text), the caret between two characters, the selection a part of the
+// text with the caret at one of its ends, and assistive technology told the same.
 std::string Inconsistency(const BoxState& state) {
     const qsizetype length = state.text.size();
-    if (state.cursor < 0 || state.cursor > length) {
-        return "the caret is outside the text";
+    if (const char* broken = lineedit::BrokenInvariant(state.text, state.cursor, Anchor(state))) {
+        return broken;
     }
+    // Only the model's own moves keep this: no script on our box alone asks for a position
+    // inside a pair.
     if (state.cursor > 0 && state.cursor < length && state.text[state.cursor].isLowSurrogate() &&
         state.text[state.cursor - 1].isHighSurrogate()) {
         return "the caret splits a character";
