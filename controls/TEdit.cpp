@@ -56,7 +56,7 @@ void TEdit::TypeCharacter(char key) {
         copy();
         break;
     case '\x16': // Ctrl+V
-        Paste(QClipboard::Clipboard);
+        paste();
         break;
     case '\x18': // Ctrl+X
         cut();
@@ -70,7 +70,7 @@ void TEdit::TypeCharacter(char key) {
         break;
     default:
         if (key >= 0x20 && key < 0x7f && !isReadOnly()) {
-            Type(QString(QLatin1Char(key)));
+            insert(QString(QLatin1Char(key)));
         }
         // Other characters, 0 included, type nothing.
         break;

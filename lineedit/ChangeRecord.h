@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineEditModel.h"
+#include "lineedit/LineEditModel.h"
 
 namespace lineedit {
 

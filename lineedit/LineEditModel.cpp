@@ -1,10 +1,31 @@
-#include "LineEditModel.h"
+#include "lineedit/LineEditModel.h"
 
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace lineedit {
+
+const char* BrokenInvariant(QStringView text, qsizetype cursor, qsizetype anchor) {
+    if (cursor < 0 || cursor > text.size()) {
+        return "the caret is outside the text";
+    }
+    if (anchor < 0 || anchor > text.size()) {
+        return "the selection reaches outside the text";
+    }
+    return nullptr;
+}
+
+#ifdef QUINDREL_CHECK_PRECONDITIONS
+void LineEditModel::CheckInvariants() const {
+    if (const char* broken = BrokenInvariant(text_, cursor_, anchor_)) {
+        std::fprintf(stderr, "lineedit: the edit model is broken: %s\n", broken);
+        std::abort();
+    }
+}
+#endif
 
 QString LineEditModel::SelectedText() const {
     return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart());
@@ -17,6 +38,7 @@ void LineEditModel::SetText(const QString& text) {
     done_ = 0;
     olderLength_ = 0;
     separated_ = false;
+    CheckInvariants();
 }
 
 void LineEditModel::MoveCursor(qsizetype pos, bool keepAnchor) {
@@ -28,6 +50,7 @@ void LineEditModel::MoveCursor(qsizetype pos, bool keepAnchor) {
     if (!keepAnchor) {
         anchor_ = cursor_;
     }
+    CheckInvariants();
 }
 
 void LineEditModel::Select(qsizetype anchor, qsizetype cursor) {
@@ -37,6 +60,7 @@ void LineEditModel::Select(qsizetype anchor, qsizetype cursor) {
         separated_ = true;
     }
     cursor_ = cursor;
+    CheckInvariants();
 }
 
 void LineEditModel::SelectAll() {
@@ -45,6 +69,7 @@ void LineEditModel::SelectAll() {
 
 void LineEditModel::Deselect() {
     anchor_ = cursor_;
+    CheckInvariants();
 }
 
 bool LineEditModel::Insert(const QString& text) {
@@ -166,6 +191,7 @@ bool LineEditModel::Edit(qsizetype position, qsizetype length, const QString& te
     cursor_ = anchor_ = position + text.size();
     separated_ = false;
     DropOldest();
+    CheckInvariants();
     return true;
 }
 
@@ -249,6 +275,7 @@ bool LineEditModel::Undo() {
     done_ = from;
     cursor_ = history_[from].cursorBefore;
     anchor_ = history_[from].anchorBefore;
+    CheckInvariants();
     return true;
 }
 
@@ -264,6 +291,7 @@ bool LineEditModel::Redo() {
     done_ = to;
     const Change& change = history_[to - 1].change;
     cursor_ = anchor_ = change.position + change.inserted.size();
+    CheckInvariants();
     return true;
 }
 

@@ -5,6 +5,13 @@
 
 namespace lineedit {
 
+// The edit model's invariants: the caret and the anchor lie in the text. Returns words naming
+// the first that cursor and anchor break in text, or nullptr when they keep both. A caret
+// inside a surrogate pair breaks none: the model takes a position a caller asks for (a
+// program, an input method, assistive technology) as the toolkit's line edit takes it, inside
+// a pair too; its own caret moves never stop there.
+const char* BrokenInvariant(QStringView text, qsizetype cursor, qsizetype anchor);
+
 // What a single-line edit box holds, without any display: the text, the caret, the anchor of
 // the selection (the selection lies between the two), and the undo and redo history. Each
 // history record keeps only what one edit changed (where, the text removed and the text
@@ -17,7 +24,9 @@ namespace lineedit {
 // inserted over it make one step. The history holds at most kHistoryFactor times the text's
 // length plus kHistoryExtra characters (beside the last record, which stays whatever its
 // size): older records go first, so that ten pastes of 10 MB keep the last two or three
-// undoable, not all ten in memory.
+// undoable, not all ten in memory. In the checked builds (QUINDREL_CHECK_PRECONDITIONS: the
+// sanitizer build among them) every change ends by checking BrokenInvariant, and a broken one
+// ends the process with a line naming it.
 class LineEditModel {
 public:
     // One change of the text: at position, removed was replaced by inserted.
@@ -78,6 +87,21 @@ public:
     qsizetype HistoryLength() const;
     qsizetype UndoSteps() const { return static_cast<qsizetype>(done_); }
 
+protected:
+    // The state the invariants are about. Only the model changes it; a test's subclass
+    // breaks it to see the check stop the process.
+    QString text_;
+    qsizetype cursor_ = 0;
+    qsizetype anchor_ = 0;
+
+    // Ends the process with a line naming the invariant the state breaks, if it breaks one
+    // (in the checked builds; elsewhere it does nothing).
+#ifdef QUINDREL_CHECK_PRECONDITIONS
+    void CheckInvariants() const;
+#else
+    void CheckInvariants() const {}
+#endif
+
 private:
     // What an edit does: insert text at the caret (typing, an input method, an insert), take
     // characters before or after the caret, remove a selection only, or paste. Insertions,
@@ -105,9 +129,6 @@ private:
     }
     void Apply(qsizetype position, qsizetype length, const QString& text);
 
-    QString text_;
-    qsizetype cursor_ = 0;
-    qsizetype anchor_ = 0;
     std::vector<Record> history_;
     std::size_t done_ = 0;
     // The characters of all records but the last (which a run of edits may still grow).

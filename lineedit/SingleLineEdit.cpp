@@ -1,9 +1,9 @@
 // The edit control: its changes and what they tell, the caret and selection, and the edits.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "EditMargins.h"
-#include "SingleLineEditAccessible.h"
-#include "TextBoundaries.h"
+#include "lineedit/EditMargins.h"
+#include "lineedit/SingleLineEditAccessible.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -185,6 +185,9 @@ int SingleLineEdit::selectionEnd() const {
 
 void SingleLineEdit::setSelection(int start, int length) {
     if (start < 0 || start > model_.Size()) {
+        // As the toolkit's line edit warns of it: a call with a start outside the text is a
+        // fault of the caller's, and changes nothing.
+        qWarning("SingleLineEdit::setSelection: Invalid start position (%d)", start);
         return;
     }
     Change([&] {
@@ -248,10 +251,6 @@ void SingleLineEdit::replace(int start, int length, const QString& text) {
     Change([&] { return model_.Replace(start, length, text); }, kEdit);
 }
 
-void SingleLineEdit::Type(const QString& text) {
-    Change([&] { return model_.Type(text); }, kInsertion);
-}
-
 void SingleLineEdit::backspace() {
     Change([&] { return model_.Backspace(); }, kEdit);
 }
@@ -298,10 +297,10 @@ void SingleLineEdit::cut() {
 }
 
 void SingleLineEdit::paste() {
-    Paste(QClipboard::Clipboard);
+    PasteFrom(QClipboard::Clipboard);
 }
 
-void SingleLineEdit::Paste(QClipboard::Mode mode) {
+void SingleLineEdit::PasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !model_.HasSelection()) {
         return;

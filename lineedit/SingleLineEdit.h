@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChangeRecord.h"
-#include "LineEditModel.h"
-#include "TextDirection.h"
-#include "VisibleRun.h"
+#include "lineedit/ChangeRecord.h"
+#include "lineedit/LineEditModel.h"
+#include "lineedit/TextDirection.h"
+#include "lineedit/VisibleRun.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -56,7 +56,8 @@ public:
 
     // Edits at the caret (over the selection), told as the user's (textEdited). Like the
     // toolkit's line edit's, these calls edit a read-only box too: the keys and the menu
-    // that lead to them check.
+    // that lead to them check. Characters inserted one after another at the caret, as typing
+    // inserts them, are undone together.
     void insert(const QString& text);
     // Replaces length characters from start by text, as typed (undone as one step); nothing in
     // a read-only box.
@@ -94,11 +95,6 @@ signals:
     void selectionChanged();
 
 protected:
-    // Pastes the clipboard's (or the primary selection's) text at the caret.
-    void Paste(QClipboard::Mode mode);
-    // Text typed at the caret: characters typed one after another are undone together.
-    void Type(const QString& text);
-
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -150,6 +146,9 @@ private:
     // Where the text an input method is shown of starts.
     qsizetype SurroundingStart() const;
     void CopyTo(QClipboard::Mode mode) const;
+    // paste() from the clipboard, or from the X primary selection (a middle click,
+    // Ctrl+Shift+Insert).
+    void PasteFrom(QClipboard::Mode mode);
     void MoveTo(qsizetype pos, bool mark);
     void SetCursorVisible(bool visible);
     void SetBlinking(bool enabled);

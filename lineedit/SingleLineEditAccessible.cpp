@@ -1,6 +1,6 @@
-#include "SingleLineEditAccessible.h"
+#include "lineedit/SingleLineEditAccessible.h"
 
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 #include "platform/AccessibleFactory.h"
 
 namespace lineedit {

@@ -1,8 +1,8 @@
 // The edit control: input methods.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "EditMargins.h"
-#include "TextBoundaries.h"
+#include "lineedit/EditMargins.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QInputMethod>
 #include <QInputMethodEvent>

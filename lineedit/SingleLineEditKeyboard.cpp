@@ -1,7 +1,7 @@
 // The edit control: keys and shortcuts.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -40,7 +40,7 @@ bool SingleLineEdit::ProcessShortcut(QKeyEvent* event) {
         const bool primary = event->key() == Qt::Key_Insert &&
                              event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         if (!readOnly_) {
-            Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+            PasteFrom(primary ? QClipboard::Selection : QClipboard::Clipboard);
         }
     } else if (event->matches(K::Cut)) {
         cut();
@@ -107,7 +107,7 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool control = (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier);
     if (!readOnly_ && !control && !typed.isEmpty() && typed.front().isPrint()) {
-        Type(typed);
+        insert(typed);
         event->accept();
         return;
     }

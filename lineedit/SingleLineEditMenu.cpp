@@ -1,5 +1,5 @@
 // The edit control: its context menu.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The edit control: the mouse, and text dropped on it.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "EditMargins.h"
-#include "TextBoundaries.h"
+#include "lineedit/EditMargins.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,7 +89,7 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::MiddleButton && !readOnly_) {
         // The primary selection, pasted where the press put the caret, wherever the release.
         deselect();
-        Paste(QClipboard::Selection);
+        PasteFrom(QClipboard::Selection);
     }
 }
 

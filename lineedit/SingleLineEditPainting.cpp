@@ -1,8 +1,8 @@
 // The edit control: geometry, painting, the caret's blinking and the focus.
-#include "SingleLineEdit.h"
+#include "lineedit/SingleLineEdit.h"
 
-#include "EditMargins.h"
-#include "TextBoundaries.h"
+#include "lineedit/EditMargins.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QGuiApplication>
 #include <QPainter>

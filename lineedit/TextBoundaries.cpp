@@ -1,4 +1,4 @@
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -50,6 +50,19 @@ qsizetype BoundaryFrom(QStringView text, qsizetype pos, bool forward) {
             return at;
         }
     }
+}
+
+// pos when it is a grapheme boundary, otherwise the boundary after it (forward) or before it.
+qsizetype CharacterEdge(QStringView text, qsizetype pos, bool forward) {
+    if (pos <= 0) {
+        return 0;
+    }
+    if (pos >= text.size()) {
+        return text.size();
+    }
+    return GraphemesAround(text, pos, kLookAround).finder.isAtBoundary()
+               ? pos
+               : BoundaryFrom(text, pos, forward);
 }
 
 bool IsBlank(QChar c) {
@@ -112,27 +125,11 @@ qsizetype PreviousCharacterPosition(QStringView text, qsizetype pos) {
 }
 
 qsizetype CharacterStart(QStringView text, qsizetype pos) {
-    if (pos <= 0) {
-        return 0;
-    }
-    if (pos >= text.size()) {
-        return text.size();
-    }
-    return GraphemesAround(text, pos, kLookAround).finder.isAtBoundary()
-               ? pos
-               : BoundaryFrom(text, pos, false);
+    return CharacterEdge(text, pos, false);
 }
 
 qsizetype CharacterEnd(QStringView text, qsizetype pos) {
-    if (pos <= 0) {
-        return 0;
-    }
-    if (pos >= text.size()) {
-        return text.size();
-    }
-    return GraphemesAround(text, pos, kLookAround).finder.isAtBoundary()
-               ? pos
-               : BoundaryFrom(text, pos, true);
+    return CharacterEdge(text, pos, true);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "TextDirection.h"
+#include "lineedit/TextDirection.h"
 
 #include <algorithm>
 

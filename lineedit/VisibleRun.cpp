@@ -1,6 +1,6 @@
-#include "VisibleRun.h"
+#include "lineedit/VisibleRun.h"
 
-#include "TextBoundaries.h"
+#include "lineedit/TextBoundaries.h"
 
 #include <QFontMetrics>
 #include <QTextOption>

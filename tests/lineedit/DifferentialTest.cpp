@@ -5,6 +5,7 @@
 // differences below, with its reason.
 #include "BoxProbe.h"
 #include "DoubleClickTime.h"
+#include "lineedit/LineEditModel.h"
 #include "tests/TestNames.h"
 
 #include <QAccessibleEditableTextInterface>
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -40,9 +42,25 @@ struct Step {
     bool atAPoint = false; // a press, move, release or click that puts the caret at a point
 };
 
-Step Key(const char* what, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    return {QString::fromUtf8(what),
-            [=](Scene& s) { QTest::keyClick(s.box.Widget(), key, modifiers); }};
+// A key pressed and released, named as the keyboard's keys are ("Ctrl+Shift+Z"), the name
+// perhaps followed by words on the step ("Left collapses").
+Step Key(const char* what) {
+    const QString name = QString::fromUtf8(what);
+    const QKeySequence keys =
+        QKeySequence::fromString(name.section(QLatin1Char(' '), 0, 0), QKeySequence::PortableText);
+    return {name, [=](Scene& s) {
+                ASSERT_EQ(keys.count(), 1) << "not the name of a key: " << name.toStdString();
+                QTest::keyClick(s.box.Widget(), keys[0].key(), keys[0].keyboardModifiers());
+            }};
+}
+
+// Keys one after another.
+std::vector<Step> Keys(std::initializer_list<const char*> names) {
+    std::vector<Step> steps;
+    for (const char* name : names) {
+        steps.push_back(Key(name));
+    }
+    return steps;
 }
 
 Step Typing(const QString& text) {
@@ -252,69 +270,60 @@ const QPoint below(40, 60);
 const QPoint leftOf(-40, 10);
 const QPoint rightOf(200, 10);
 
-const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 // Moves and edits by keyboard, run on every sample text.
 std::vector<Step> KeyboardTour() {
-    return {Key("Home", Qt::Key_Home),
-            Key("Right", Qt::Key_Right),
-            Key("Right", Qt::Key_Right),
-            Key("Shift+Right", Qt::Key_Right, shift),
-            Key("Shift+Right", Qt::Key_Right, shift),
-            Key("Left collapses", Qt::Key_Left),
-            Key("Ctrl+Right", Qt::Key_Right, ctrl),
-            Key("Ctrl+Shift+Right", Qt::Key_Right, ctrlShift),
-            Key("Ctrl+Left", Qt::Key_Left, ctrl),
-            Key("Ctrl+Shift+Left", Qt::Key_Left, ctrlShift),
-            Key("End", Qt::Key_End),
-            Key("Shift+Left", Qt::Key_Left, shift),
-            Key("Shift+Home", Qt::Key_Home, shift),
-            Key("Shift+End", Qt::Key_End, shift),
-            Key("Left", Qt::Key_Left),
-            Key("Backspace", Qt::Key_Backspace),
-            Key("Backspace", Qt::Key_Backspace),
-            Key("Home", Qt::Key_Home),
-            Key("Delete", Qt::Key_Delete),
-            Key("Delete", Qt::Key_Delete),
-            Key("Shift+End", Qt::Key_End, shift),
-            Key("Ctrl+Insert", Qt::Key_Insert, ctrl),
-            Key("Shift+Delete", Qt::Key_Delete, shift),
-            Key("Shift+Insert", Qt::Key_Insert, shift),
-            Key("Shift+Insert again", Qt::Key_Insert, shift),
-            Key("Ctrl+Z", Qt::Key_Z, ctrl),
-            Key("Ctrl+Z", Qt::Key_Z, ctrl),
-            Key("Ctrl+Z", Qt::Key_Z, ctrl),
-            Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift),
-            Key("Ctrl+A", Qt::Key_A, ctrl),
-            Key("Right", Qt::Key_Right),
-            Key("Ctrl+Backspace", Qt::Key_Backspace, ctrl),
-            Key("Ctrl+Delete", Qt::Key_Delete, ctrl)};
+    return Keys({"Home",
+                 "Right",
+                 "Right",
+                 "Shift+Right",
+                 "Shift+Right",
+                 "Left collapses",
+                 "Ctrl+Right",
+                 "Ctrl+Shift+Right",
+                 "Ctrl+Left",
+                 "Ctrl+Shift+Left",
+                 "End",
+                 "Shift+Left",
+                 "Shift+Home",
+                 "Shift+End",
+                 "Left",
+                 "Backspace",
+                 "Backspace",
+                 "Home",
+                 "Delete",
+                 "Delete",
+                 "Shift+End",
+                 "Ctrl+Insert",
+                 "Shift+Delete",
+                 "Shift+Insert",
+                 "Shift+Insert again",
+                 "Ctrl+Z",
+                 "Ctrl+Z",
+                 "Ctrl+Z",
+                 "Ctrl+Shift+Z",
+                 "Ctrl+A",
+                 "Right",
+                 "Ctrl+Backspace",
+                 "Ctrl+Delete"});
 }
 
 const Script scripts[] = {
     {"typing and undo",
-     {Typing(QStringLiteral("12")), Key("Left", Qt::Key_Left), Typing(QStringLiteral("-5")),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+Y", Qt::Key_Y, ctrl)}},
+     {Typing(QStringLiteral("12")), Key("Left"), Typing(QStringLiteral("-5")), Key("Ctrl+Z"),
+      Key("Ctrl+Z"), Key("Ctrl+Shift+Z"), Key("Ctrl+Y")}},
     {"backspaces and deletes in a row are one undo step",
-     {Key("Backspace", Qt::Key_Backspace), Key("Backspace", Qt::Key_Backspace),
-      Key("Home", Qt::Key_Home), Key("Delete", Qt::Key_Delete), Key("Delete", Qt::Key_Delete),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {Key("Backspace"), Key("Backspace"), Key("Home"), Key("Delete"), Key("Delete"), Key("Ctrl+Z"),
+      Key("Ctrl+Z"), Key("Ctrl+Z")}},
     {"backspace and delete with a selection",
-     {Key("Home", Qt::Key_Home), Key("Shift+Right", Qt::Key_Right, shift),
-      Key("Backspace", Qt::Key_Backspace), Key("Shift+End", Qt::Key_End, shift),
-      Key("Delete", Qt::Key_Delete), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {Key("Home"), Key("Shift+Right"), Key("Backspace"), Key("Shift+End"), Key("Delete"),
+      Key("Ctrl+Z")}},
     {"clipboard keys",
-     {SetClipboard(QStringLiteral("77")), Key("Shift+Home", Qt::Key_Home, shift),
-      Key("Ctrl+Insert", Qt::Key_Insert, ctrl), Key("Shift+Delete", Qt::Key_Delete, shift),
-      Key("Shift+Insert", Qt::Key_Insert, shift),
-      SetClipboard(QStringLiteral("8"), QClipboard::Selection),
-      Key("Ctrl+Shift+Insert", Qt::Key_Insert, ctrlShift), Key("Ctrl+V", Qt::Key_V, ctrl),
-      Key("Ctrl+C with nothing selected", Qt::Key_C, ctrl),
-      Key("Ctrl+X with nothing selected", Qt::Key_X, ctrl)}},
+     {SetClipboard(QStringLiteral("77")), Key("Shift+Home"), Key("Ctrl+Insert"),
+      Key("Shift+Delete"), Key("Shift+Insert"),
+      SetClipboard(QStringLiteral("8"), QClipboard::Selection), Key("Ctrl+Shift+Insert"),
+      Key("Ctrl+V"), Key("Ctrl+C with nothing selected"), Key("Ctrl+X with nothing selected")}},
     {"the public edits",
      {Call("cursorWordBackward", [](Box& b) { b.CursorWordBackward(false); }),
       Call("backspace", [](Box& b) { b.Backspace(); }),
@@ -329,13 +338,13 @@ const Script scripts[] = {
      {Call("set read-only", [](Box& b) { b.SetReadOnly(true); }),
       SetClipboard(QStringLiteral("4")),
       Typing(QStringLiteral("1")),
-      Key("Backspace", Qt::Key_Backspace),
-      Key("Home", Qt::Key_Home),
-      Key("Delete", Qt::Key_Delete),
-      Key("Shift+End", Qt::Key_End, shift),
-      Key("Shift+Delete", Qt::Key_Delete, shift),
-      Key("Shift+Insert", Qt::Key_Insert, shift),
-      Key("Ctrl+Insert", Qt::Key_Insert, ctrl),
+      Key("Backspace"),
+      Key("Home"),
+      Key("Delete"),
+      Key("Shift+End"),
+      Key("Shift+Delete"),
+      Key("Shift+Insert"),
+      Key("Ctrl+Insert"),
       Call("backspace", [](Box& b) { b.Backspace(); }),
       Call("del", [](Box& b) { b.Del(); }),
       Call("insert", [](Box& b) { b.Insert(QStringLiteral("9")); }),
@@ -357,69 +366,63 @@ const Script scripts[] = {
       Click("a third click", middle), DoubleClickTimePasses(),
       Click("a click in the same place after it", middle), Click("a click further on", further)}},
     {"a drag above the box selects to the start",
-     {Key("End", Qt::Key_End), Press("a press", further), MoveTo("above the box", above),
+     {Key("End"), Press("a press", further), MoveTo("above the box", above),
       Release("released", above)}},
     {"a press inside the selection and a drag",
-     {Key("Ctrl+A", Qt::Key_A, ctrl), Press("a press in the selection", middle),
-      MoveTo("a drag", further), Release("released", further)}},
+     {Key("Ctrl+A"), Press("a press in the selection", middle), MoveTo("a drag", further),
+      Release("released", further)}},
     {"middle click pastes the primary selection",
      {SetClipboard(QStringLiteral("42"), QClipboard::Selection),
-      Click("a middle click", middle, Qt::MiddleButton), Key("Shift+Home", Qt::Key_Home, shift),
+      Click("a middle click", middle, Qt::MiddleButton), Key("Shift+Home"),
       Click("a middle click in the selection", nearStart, Qt::MiddleButton)}},
     {"drops from another program",
-     {Drop("a drop", middle, QStringLiteral("33")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Shift+Home", Qt::Key_Home, shift),
+     {Drop("a drop", middle, QStringLiteral("33")), Key("Ctrl+Z"), Key("Shift+Home"),
       Drop("a drop onto the selection", nearStart, QStringLiteral("x y")),
       Drop("a drop onto the other box", middle, QStringLiteral("7"), true)}},
     {"the context menu",
      {SetClipboard(QString()), Menu("the menu with an empty clipboard"),
       SetClipboard(QStringLiteral("5")), Menu("Select All", "Select All"), Menu("Copy", "&Copy"),
-      Menu("Cut", "Cu&t"), Menu("Undo", "&Undo"), Menu("Redo", "&Redo"), Key("Home", Qt::Key_Home),
-      Menu("Paste", "&Paste"), Key("Shift+Home", Qt::Key_Home, shift), Menu("Delete", "Delete"),
+      Menu("Cut", "Cu&t"), Menu("Undo", "&Undo"), Menu("Redo", "&Redo"), Key("Home"),
+      Menu("Paste", "&Paste"), Key("Shift+Home"), Menu("Delete", "Delete"),
       Menu("the menu after all")}},
     {"input methods at the start",
-     {Key("Home", Qt::Key_Home), Preedit(QStringLiteral("s")), Preedit(QStringLiteral("she")),
+     {Key("Home"), Preedit(QStringLiteral("s")), Preedit(QStringLiteral("she")),
       Commit(QStringLiteral("摄")), Commit(QStringLiteral("氏"), -1, 1), ImSelect(-2, 0),
       Commit(QStringLiteral("x")), ImSelect(0, 2), Preedit(QStringLiteral("y"))}},
     {"a value typed over the selection is one undo step",
-     {Key("Shift+Home", Qt::Key_Home, shift), Typing(QStringLiteral("56")),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Key("Ctrl+A", Qt::Key_A, ctrl),
-      Typing(QStringLiteral("7")), Menu("Undo from the menu", "&Undo")}},
+     {Key("Shift+Home"), Typing(QStringLiteral("56")), Key("Ctrl+Z"), Key("Ctrl+Z"),
+      Key("Ctrl+Shift+Z"), Key("Ctrl+A"), Typing(QStringLiteral("7")),
+      Menu("Undo from the menu", "&Undo")}},
     {"typing after undo and redo groups with the typing before",
-     {Typing(QStringLiteral("12")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Shift+Z", Qt::Key_Z, ctrlShift), Typing(QStringLiteral("3")),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {Typing(QStringLiteral("12")), Key("Ctrl+Z"), Key("Ctrl+Shift+Z"), Typing(QStringLiteral("3")),
+      Key("Ctrl+Z"), Key("Ctrl+Z")}},
     {"typing after an undone backspace groups with the typing before",
-     {Typing(QStringLiteral("12")), Key("Backspace", Qt::Key_Backspace),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Typing(QStringLiteral("3")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {Typing(QStringLiteral("12")), Key("Backspace"), Key("Ctrl+Z"), Typing(QStringLiteral("3")),
+      Key("Ctrl+Z"), Key("Ctrl+Z")}},
     {"a paste and an input method's text over the selection are one undo step each",
-     {SetClipboard(QStringLiteral("77")), Key("Shift+Home", Qt::Key_Home, shift),
-      Key("Shift+Insert", Qt::Key_Insert, shift), Typing(QStringLiteral("8")),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), Key("Ctrl+A", Qt::Key_A, ctrl),
-      Commit(QStringLiteral("摄氏")), Commit(QStringLiteral("度")), Key("Ctrl+Z", Qt::Key_Z, ctrl),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+     {SetClipboard(QStringLiteral("77")), Key("Shift+Home"), Key("Shift+Insert"),
+      Typing(QStringLiteral("8")), Key("Ctrl+Z"), Key("Ctrl+A"), Commit(QStringLiteral("摄氏")),
+      Commit(QStringLiteral("度")), Key("Ctrl+Z"), Key("Ctrl+Z")}},
     {"a click during a composition",
-     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+     {Key("End"), Preedit(QStringLiteral("nihao")),
       Click("a click before the composition", nearStart), Typing(QStringLiteral("7"))}},
     {"a double click during a composition",
-     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+     {Key("End"), Preedit(QStringLiteral("nihao")),
       DoubleClick("a double click before the composition", nearStart),
       Typing(QStringLiteral("7"))}},
     {"a drag during a composition",
-     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")), Press("a press", nearStart),
+     {Key("End"), Preedit(QStringLiteral("nihao")), Press("a press", nearStart),
       MoveTo("a drag", middle), Release("released", middle)}},
     {"a middle click during a composition",
-     {SetClipboard(QStringLiteral("42"), QClipboard::Selection), Key("End", Qt::Key_End),
+     {SetClipboard(QStringLiteral("42"), QClipboard::Selection), Key("End"),
       Preedit(QStringLiteral("nihao")),
       Click("a middle click before the composition", nearStart, Qt::MiddleButton)}},
     {"a shift+click during a composition",
-     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+     {Key("End"), Preedit(QStringLiteral("nihao")),
       Press("a shift+press before the composition", nearStart, Qt::LeftButton, shift),
       Release("released", nearStart), Typing(QStringLiteral("7"))}},
     {"a right click during a composition opens no menu and keeps it",
-     {Key("End", Qt::Key_End), Preedit(QStringLiteral("nihao")),
+     {Key("End"), Preedit(QStringLiteral("nihao")),
       Press("a right press before the composition", nearStart, Qt::RightButton),
       ContextMenuRequest("the menu asked for there", nearStart),
       Release("released", nearStart, Qt::RightButton),
@@ -432,17 +435,13 @@ const Script scripts[] = {
       Release("released 40 px below", QPoint(middle.x(), 21 + 40), Qt::MiddleButton),
       Press("a middle press", nearStart, Qt::MiddleButton),
       Release("released 40 px above", QPoint(nearStart.x(), -40), Qt::MiddleButton)}},
-    {"Ctrl+K",
-     {Key("Home", Qt::Key_Home), Key("Right", Qt::Key_Right), Key("Ctrl+K", Qt::Key_K, ctrl)}},
-    {"Ctrl+U",
-     {Key("Home", Qt::Key_Home), Key("Right", Qt::Key_Right), Key("Ctrl+U", Qt::Key_U, ctrl)}},
-    {"Alt+Backspace",
-     {Key("End", Qt::Key_End), Key("Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier)}},
+    {"Ctrl+K", {Key("Home"), Key("Right"), Key("Ctrl+K")}},
+    {"Ctrl+U", {Key("Home"), Key("Right"), Key("Ctrl+U")}},
+    {"Alt+Backspace", {Key("End"), Key("Alt+Backspace")}},
     {"assistive technology edits",
      {AccessibleInsert(1, QStringLiteral("55")), AccessibleDelete(0, 2),
-      AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl), AccessibleSetValue(QStringLiteral("12")),
-      Key("Ctrl+Z", Qt::Key_Z, ctrl)}},
+      AccessibleReplace(1, 2, QStringLiteral("x")), AccessibleSelect(0, 2), Key("Ctrl+Z"),
+      AccessibleSetValue(QStringLiteral("12")), Key("Ctrl+Z")}},
 };
 
 const std::vector<Step> pastTheThousandth = {
@@ -457,23 +456,9 @@ const std::vector<Step> pastTheThousandth = {
 // A character of a digit and many combining marks, then another: the caret, a delete and a
 // selection take the whole character, however long.
 std::vector<Step> OverOneLongCharacter() {
-    return {Key("Home", Qt::Key_Home),
-            Key("Right", Qt::Key_Right),
-            Key("End", Qt::Key_End),
-            Key("Left", Qt::Key_Left),
-            Key("Left", Qt::Key_Left),
-            Key("Shift+Right", Qt::Key_Right, shift),
-            Key("Shift+Right", Qt::Key_Right, shift),
-            Key("Home", Qt::Key_Home),
-            Key("Ctrl+Right", Qt::Key_Right, ctrl),
-            Key("Ctrl+Left", Qt::Key_Left, ctrl),
-            Key("Delete", Qt::Key_Delete),
-            Key("Ctrl+Z", Qt::Key_Z, ctrl),
-            Key("End", Qt::Key_End),
-            Key("Shift+Left", Qt::Key_Left, shift),
-            Key("Shift+Left", Qt::Key_Left, shift),
-            Key("Delete", Qt::Key_Delete),
-            Key("Ctrl+Z", Qt::Key_Z, ctrl)};
+    return Keys({"Home", "Right", "End", "Left", "Left", "Shift+Right", "Shift+Right", "Home",
+                 "Ctrl+Right", "Ctrl+Left", "Delete", "Ctrl+Z", "End", "Shift+Left", "Shift+Left",
+                 "Delete", "Ctrl+Z"});
 }
 
 QString WithMarks(int marks) {
@@ -764,14 +749,16 @@ std::vector<Case> CasesWhere(bool compared) {
     return chosen;
 }
 
-// What holds of a line edit's state after any step: the caret in the text and between two
-// characters, the selection a part of the text with the caret at one of its ends, and
-// assistive technology told the same.
+// What holds of a line edit's state after any step: the edit model's invariants (the caret and
+// the selection in the text), the caret between two characters, the selection a part of the
+// text with the caret at one of its ends, and assistive technology told the same.
 std::string Inconsistency(const BoxState& state) {
     const qsizetype length = state.text.size();
-    if (state.cursor < 0 || state.cursor > length) {
-        return "the caret is outside the text";
+    if (const char* broken = lineedit::BrokenInvariant(state.text, state.cursor, Anchor(state))) {
+        return broken;
     }
+    // Only the model's own moves keep this: no script on our box alone asks for a position
+    // inside a pair.
     if (state.cursor > 0 && state.cursor < length && state.text[state.cursor].isLowSurrogate() &&
         state.text[state.cursor - 1].isHighSurrogate()) {
         return "the caret splits a character";

@@ -426,4 +426,40 @@ TEST(SingleLineEditMenu, ShowsOnlyShortcutsThatWorkInAnyBoxAndNoPasteOfNothing) 
     EXPECT_TRUE(MenuAction(menu.get(), "&Paste")->isEnabled());
 }
 
+// The warnings a call prints (qWarning and the like), one to a line.
+std::string WarningsOf(const std::function<void()>& call) {
+    static QStringList* caught = nullptr;
+    QStringList warnings;
+    caught = &warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            caught->append(message);
+        });
+    call();
+    qInstallMessageHandler(previous);
+    caught = nullptr;
+    return warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(SingleLineEditSelection, AStartOutsideTheTextIsRefusedWithTheToolkitsWarning) {
+    for (const int start : {-1, 4, 10}) {
+        SCOPED_TRACE(start);
+        QLineEdit toolkit(QStringLiteral("abc"));
+        SingleLineEdit ours;
+        ours.setText(QStringLiteral("abc"));
+        ours.setSelection(1, 1);
+        std::string expected = WarningsOf([&] { toolkit.setSelection(start, 1); });
+        const std::string toolkitName = "QLineEdit::";
+        ASSERT_EQ(expected.rfind(toolkitName, 0), 0u) << expected;
+        expected.replace(0, toolkitName.size(), "SingleLineEdit::");
+        EXPECT_EQ(WarningsOf([&] { ours.setSelection(start, 1); }), expected);
+        EXPECT_EQ(ours.selectedText(), QStringLiteral("b")); // the selection stays
+    }
+    // At the end of the text a selection starts without a warning.
+    SingleLineEdit ours;
+    ours.setText(QStringLiteral("abc"));
+    EXPECT_EQ(WarningsOf([&] { ours.setSelection(3, -2); }), "");
+    EXPECT_EQ(ours.selectedText(), QStringLiteral("bc"));
+}
+
 } // namespace
