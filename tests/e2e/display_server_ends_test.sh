@@ -5,11 +5,8 @@
 # box open (a message loop of its own).
 # Usage: display_server_ends_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 # A crash would leave a core file in the program's working directory (where the system writes
 # core files there; else the exit status still shows the signal).
 ulimit -c unlimited

@@ -7,11 +7,8 @@
 # one line and status 1.
 # Usage: start_limits_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 ulimit -c unlimited
 start_x11_session || exit 1
 

@@ -12,10 +12,8 @@
 #    and a maximize asked later through the window manager is undone.
 # Usage: window_input_details_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-WORKDIR=$2
-mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 start_x11_session || exit 1
 
 # The colour of one pixel of the screen now, as "r,g,b".
