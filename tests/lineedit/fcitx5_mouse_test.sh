@@ -84,14 +84,7 @@ final_state() { # BOX
 # Composes in BOX, the mouse acts, Esc; sets FINAL and ends the program.
 run_case() { # CASE BOX
     CASE=$1 BOX=$2 STEP="starting the program"
-    start_program "$WORKDIR/$1-$2.log" "$start_text"
-    wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
-    ask "where $2"
-    local x y w h
-    read -r x y w h <<<"$ANSWER"
-    STEP="clicking at the end of the box"
-    xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
-    wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    start_in_box "$1" "$2" "$start_text"
     STEP="activating pinyin"
     wait_until 60 fcitx5_activated || fail 2 "$1: fcitx5 did not activate pinyin (is fcitx5-chinese-addons installed?)"
     STEP="typing $typed"
@@ -99,7 +92,7 @@ run_case() { # CASE BOX
     wait_until 60 composing "$2" ||
         fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT')"
     STEP="the mouse's $1, then Esc"
-    act "$1" "$x" "$y" "$w" "$h" "$word_at"
+    act "$1" "${place[@]}" "$word_at"
     xdotool key Escape
     STEP="waiting for the box to settle"
     final_state "$2" || { FINAL="composing '$PREEDIT' or a menu open: text '$TEXT'"; }

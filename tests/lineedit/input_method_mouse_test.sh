@@ -107,21 +107,13 @@ ends_as() { # BOX TEXT SELECTED
 compose_then() { # CASE BOX
     CASE=$1 BOX=$2 STEP="starting the program"
     new_pinyin_engine
-    start_program "$WORKDIR/$1-$2.log"
-    STEP="waiting for the window"
-    wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
-    ask "where $2"
-    local x y w h
-    read -r x y w h <<<"$ANSWER"
-    STEP="clicking at the end of the box"
-    xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
-    wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    start_in_box "$1" "$2"
     STEP="typing $typed"
     xdotool type "$typed"
     wait_until 60 composing "$2" ||
         fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT'), not $composed"
     STEP="the mouse's $1"
-    act "$1" "$x" "$y" "$w" "$h" "$word_at"
+    act "$1" "${place[@]}" "$word_at"
     STEP="waiting for the box's text after the $1"
 }
 

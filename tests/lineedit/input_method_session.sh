@@ -113,6 +113,22 @@ read_state() { # BOX
 exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
 focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
 
+# Starts the program for CASE in BOX (its log WORKDIR/CASE-BOX.log, the ARGUMENTS passed on),
+# waits for its window and clicks at the end of BOX until it has the focus; sets place to the
+# box's X Y W H on the screen.
+start_in_box() { # CASE BOX [ARGUMENT...]
+    local name=$1 box=$2
+    shift 2
+    start_program "$WORKDIR/$name-$box.log" "$@"
+    STEP="waiting for the window"
+    wait_until 60 exposed "$box" || fail 2 "$name: the window did not show"
+    ask "where $box"
+    read -r -a place <<<"$ANSWER"
+    STEP="clicking at the end of the box"
+    xdotool mousemove $((place[0] + place[2] - 5)) $((place[1] + place[3] / 2)) click 1
+    wait_until 60 focused "$box" || fail 2 "$name: the $box box did not take the focus"
+}
+
 # The mouse in the box at X, Y (its top left corner), W, H, away from the composition at the
 # end but for the right click on it; a double click WORD pixels from the box's left edge, on
 # the first word of the box's text.
