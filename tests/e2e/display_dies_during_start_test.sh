@@ -139,7 +139,7 @@ for way in "server killed" "connection closed"; do
         else
             expect "$way after $ms ms on $display: status 2 with the line, or 1 (stderr: $(head -c 300 <<<"$said"))" "$status" "1 or 2"
         fi
-        expect "$way after $ms ms on $display: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+        expect "$way after $ms ms on $display: no core file" "$(core_files "$WORKDIR")" 0
         stop_x11_session
     done
     echo "$way: the display was lost during the start in $lost of $moments tries; the toolkit ended by itself while it set up its connection in $toolkits"

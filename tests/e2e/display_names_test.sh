@@ -43,6 +43,6 @@ for entry in "${cases[@]}"; do
         expect "$name: the one line of no display" \
             "$(grep -c '^quindrel: cannot open its window: no display server answers' <<<"$said")/$(wc -l <<<"$said")" 1/1
     fi
-    expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect "$name: no core file" "$(core_files "$dir")" 0
 done
 exit $((failures > 0))

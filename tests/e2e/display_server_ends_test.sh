@@ -38,7 +38,7 @@ for case in main-window error-box; do
     last=$(tail -n +$((said_before + 1)) "$WORKDIR/program.log")
     expect "the one line on standard error at the end ($case)" "$last" \
         "quindrel: lost the connection to the X display \"$DISPLAY\" (DISPLAY); its display server has ended, so the window is gone"
-    expect "no core file ($case)" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect "no core file ($case)" "$(core_files "$WORKDIR")" 0
     stop_x11_session
     cd "$top" || exit 1
 done

@@ -28,9 +28,7 @@ for signal in TERM INT HUP; do
     expect "SIG$signal while the server is frozen: the program ends" "$?" 0
     await_program_end 1
     kill -CONT "$server"
-    expect "SIG$signal while the server is frozen: exit status" "$status" 0
-    expect "SIG$signal while the server is frozen: nothing on standard error" "$(cat "$dir/stderr.log")" ""
-    expect "SIG$signal while the server is frozen: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect_clean_end "SIG$signal while the server is frozen" "$dir"
 done
 dir=$top/no-signal
 rm -rf "$dir"

@@ -46,9 +46,7 @@ for launcher in plain deaf; do
             "$((took <= 2000))" 1
         await_program_end 1
         kill -CONT "$server"
-        expect "$how with the server frozen under the window: exit status" "$status" 0
-        expect "$how with the server frozen under the window: nothing on standard error" "$(cat "$dir/stderr.log")" ""
-        expect "$how with the server frozen under the window: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+        expect_clean_end "$how with the server frozen under the window" "$dir"
     done
 done
 exit $((failures > 0))

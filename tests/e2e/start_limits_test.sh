@@ -47,5 +47,5 @@ mkdir -p "$dir"
 expect "$name: exit status" "$?" 1
 expect "$name: the one line" \
     "$(grep -c '^quindrel: cannot open its window: the limit of open files is 9 ' "$dir/stderr.log")/$(wc -l <"$dir/stderr.log")" 1/1
-expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+expect "$name: no core file" "$(core_files "$dir")" 0
 exit $((failures > 0))

@@ -56,9 +56,7 @@ for signal in TERM INT HUP; do
         fi
         kill "-$signal" "$pid"
         await_program_end 60
-        expect "SIG$signal $when: exit status" "$status" 0
-        expect "SIG$signal $when: nothing on standard error" "$(cat "$WORKDIR/stderr.log")" ""
-        expect "SIG$signal $when: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+        expect_clean_end "SIG$signal $when" "$WORKDIR"
     done
 done
 exit $((failures > 0))

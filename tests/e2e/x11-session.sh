@@ -58,6 +58,20 @@ picture_pixel() { # file x y
         sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
+# How many core files the folder DIR holds (where the system writes them into the crashed
+# program's working directory; else the exit status still shows the signal).
+core_files() { # DIR
+    find "$1" -maxdepth 1 -name 'core*' | wc -l
+}
+
+# Checks that the program ended as closing its window ends it: exit status 0 (in $status, as
+# await_program_end sets it), nothing on standard error (DIR/stderr.log), no core file in DIR.
+expect_clean_end() { # DESCRIPTION DIR
+    expect "$1: exit status" "$status" 0
+    expect "$1: nothing on standard error" "$(cat "$2/stderr.log")" ""
+    expect "$1: no core file" "$(core_files "$2")" 0
+}
+
 # How many pixels differ between two pictures (tools/differing-pixels.sh).
 differing_pixels() { # picture picture
     "$(dirname "${BASH_SOURCE[0]}")/../../tools/differing-pixels.sh" "$@"
