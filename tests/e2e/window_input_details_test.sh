@@ -160,8 +160,4 @@ await_program_end 30
 expect "exit code after closing the maximized start" "$status" 0
 pid=
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed; screenshots in $WORKDIR"
-    exit 1
-fi
-echo "all checks passed"
+end_with_the_checks

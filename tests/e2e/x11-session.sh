@@ -109,6 +109,17 @@ expect() {
     fi
 }
 
+# Ends a test that keeps screenshots in $WORKDIR: status 1 when a check failed (saying how many
+# and where the screenshots are), else 0.
+end_with_the_checks() {
+    if ((failures > 0)); then
+        echo "$failures check(s) failed; screenshots in $WORKDIR"
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
+}
+
 # Starts the program ($1, its output in $WORKDIR/program.log) and waits for its main window:
 # sets $pid and $window, or fails the test when no window appears. The window is then mapped
 # by the window manager and carries its names.

@@ -74,8 +74,4 @@ while ((SECONDS <= deadline)); do
     hint_hidden still-hidden.png $((px + 14)) || { stayed_hidden=1; break; }
 done
 expect "hint not back while the pointer stays" "$stayed_hidden" 0
-if ((failures > 0)); then
-    echo "$failures check(s) failed; screenshots in $WORKDIR"
-    exit 1
-fi
-echo "all checks passed"
+end_with_the_checks
