@@ -142,10 +142,4 @@ for case in right-click right-click-on-composition click double-click drag middl
         echo "ok   $case: '$FINAL' (text|caret|selected), as the toolkit's"
     fi
 done
-CASE=none BOX=none STEP="the end"
-if ((failures > 0)); then
-    echo "fcitx5_mouse_test: $failures of the mouse cases differ from the toolkit's box" >&2
-    exit 1
-fi
-passed=yes
-echo "every mouse case with fcitx5 ends as the toolkit's box"
+end_of_cases "every mouse case with fcitx5 ends as the toolkit's box"

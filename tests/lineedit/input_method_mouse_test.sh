@@ -153,10 +153,4 @@ for case in click double-click drag middle-click shift-click; do
     fi
     end_program
 done
-CASE=none BOX=none STEP="the end"
-if ((failures > 0)); then
-    echo "input_method_mouse_test: $failures of the mouse cases differ from the toolkit's box" >&2
-    exit 1
-fi
-passed=yes
-echo "every mouse case ends in ours as in the toolkit's box"
+end_of_cases "every mouse case ends in ours as in the toolkit's box"

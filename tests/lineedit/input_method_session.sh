@@ -7,7 +7,7 @@
 # WORKDIR/$input_method.log), defines input_method_state (one line of what the input method
 # says, for the report of a failure), and then sources this file with its PROGRAM and WORKDIR
 # as the arguments: each run works in a new folder in WORKDIR (run-XXXXXX), kept when the run
-# fails and removed when it passes (the test sets passed=yes at its end). The test then adds
+# fails and removed when it passes (end_of_cases, at the test's end). The test then adds
 # the input method's own settings, calls start_session_bus and starts its input method.
 
 export LC_ALL=C.UTF-8
@@ -144,4 +144,16 @@ act() { # CASE X Y W H WORD
     middle-click) xdotool mousemove "$left" "$middle" click 2 ;;
     shift-click) xdotool mousemove "$left" "$middle" keydown shift click 1 keyup shift ;;
     esac
+}
+
+# Ends the test after its cases: status 1 when $failures of them differ from the toolkit's box,
+# else status 0 with MESSAGE, and the run's folder is removed.
+end_of_cases() { # MESSAGE
+    CASE=none BOX=none STEP="the end"
+    if ((failures > 0)); then
+        echo "$test_name: $failures of the mouse cases differ from the toolkit's box" >&2
+        exit 1
+    fi
+    passed=yes
+    echo "$1"
 }
