@@ -38,13 +38,10 @@ lost_line() {
 # The display name forms, for each way.
 server_killed_names=(":%s" "unix/:%s" "localhost:%s")
 connection_closed_names=(":%s" "unix/:%s")
-# No session bus (an address nothing answers on): the start does not wait for one.
+# Starts the program on the display named by NAME_FORM (printf, given the display's number).
 start_program() { # NAME_FORM
     display=$(printf "$1" "${DISPLAY#:}")
-    (cd "$WORKDIR" && exec env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
-        DISPLAY="$display" "$program") >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
-    pid=$!
-    x11_session_track "$pid"
+    start_program_in "$WORKDIR" env DISPLAY="$display" "$program"
 }
 
 # How long the start takes here, in milliseconds (slower under the sanitizers).
