@@ -1,4 +1,4 @@
-#include "ErrorBox.h"
+#include "dialogs/ErrorBox.h"
 
 #include "platform/AccessibleFactory.h"
 

@@ -1,8 +1,8 @@
-#include "DesktopSession.h"
+#include "platform/DesktopSession.h"
 
-#include "DisplayAnswer.h"
-#include "OneLine.h"
-#include "PlatformChoice.h"
+#include "platform/DisplayAnswer.h"
+#include "platform/OneLine.h"
+#include "platform/PlatformChoice.h"
 
 #include <QGuiApplication>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "DisplayAnswer.h"
+#include "platform/DisplayAnswer.h"
 
 #include <cerrno>
 #include <condition_variable>

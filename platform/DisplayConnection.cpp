@@ -1,7 +1,7 @@
-#include "DisplayConnection.h"
+#include "platform/DisplayConnection.h"
 
-#include "DisplayAnswer.h"
-#include "OneLine.h"
+#include "platform/DisplayAnswer.h"
+#include "platform/OneLine.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

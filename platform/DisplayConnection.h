@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExitStatus.h"
+#include "platform/ExitStatus.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "OneLine.h"
+#include "platform/OneLine.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "ProcessLimits.h"
+#include "platform/ProcessLimits.h"
 
-#include "ExitStatus.h"
+#include "platform/ExitStatus.h"
 
 #include <cstdio>
 #include <cstdlib>

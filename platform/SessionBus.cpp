@@ -1,6 +1,6 @@
-#include "SessionBus.h"
+#include "platform/SessionBus.h"
 
-#include "OneLine.h"
+#include "platform/OneLine.h"
 
 #include <QLoggingCategory>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 
-#include "ExitStatus.h"
+#include "platform/ExitStatus.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "X11WindowNames.h"
+#include "platform/X11WindowNames.h"
 
 #include <QGuiApplication>
 #include <array>

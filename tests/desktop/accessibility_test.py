@@ -57,6 +57,25 @@ def check(condition, message):
     return condition
 
 
+def end_program(process, seconds):
+    """Asks the program to end (SIGTERM, as a session manager does), kills it if it is still
+    there after the given seconds, and checks that it ended with status 0. Returns the status."""
+    process.send_signal(signal.SIGTERM)
+    try:
+        status = process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        status = process.wait()
+    check(status == 0, f"asked to end, the program ends with status 0 (ended with {status})")
+    return status
+
+
+def summary():
+    """Prints how many checks failed and returns the test's exit status."""
+    print(f"{len(failures)} checks failed" if failures else "all checks passed")
+    return 1 if failures else 0
+
+
 context = GLib.MainContext.default()
 
 
@@ -241,19 +260,12 @@ def main():
     finally:
         pyatspi.Registry.deregisterEventListener(on_event, "window:activate",
                                                  "object:state-changed:showing")
-        process.send_signal(signal.SIGTERM)
-        try:
-            status = process.wait(60 * patience)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            status = process.wait()
-        check(status == 0, f"asked to end, the program ends with status 0 (ended with {status})")
+        status = end_program(process, 60 * patience)
         log = os.environ.get("MEMCHECK_LOG")
         if status != 0 and launcher and log and os.path.exists(log):
             with open(log, encoding="utf-8", errors="replace") as f:
                 print(f.read()[-20000:])
-    print(f"{len(failures)} checks failed" if failures else "all checks passed")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

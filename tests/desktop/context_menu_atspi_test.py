@@ -8,7 +8,6 @@ works in the box. Asked to end with the menu open, the program ends with status 
 usage: context_menu_atspi_test.py PROGRAM   (in tools/desktop-session.sh)
 """
 import os
-import signal
 import subprocess
 import sys
 
@@ -76,15 +75,8 @@ def main():
                   f"{name!r} shows no shortcut but one that works in the box ({shortcut!r})")
     finally:
         pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-        process.send_signal(signal.SIGTERM)
-        try:
-            status = process.wait(60)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            status = process.wait()
-        check(status == 0, f"asked to end, the program ends with status 0 (ended with {status})")
-    print(f"{len(atspi.failures)} checks failed" if atspi.failures else "all checks passed")
-    return 1 if atspi.failures else 0
+        atspi.end_program(process, 60)
+    return atspi.summary()
 
 
 if __name__ == "__main__":

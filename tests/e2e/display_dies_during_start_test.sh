@@ -38,13 +38,10 @@ lost_line() {
 # The display name forms, for each way.
 server_killed_names=(":%s" "unix/:%s" "localhost:%s")
 connection_closed_names=(":%s" "unix/:%s")
-# No session bus (an address nothing answers on): the start does not wait for one.
+# Starts the program on the display named by NAME_FORM (printf, given the display's number).
 start_program() { # NAME_FORM
     display=$(printf "$1" "${DISPLAY#:}")
-    (cd "$WORKDIR" && exec env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
-        DISPLAY="$display" "$program") >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
-    pid=$!
-    x11_session_track "$pid"
+    start_program_in "$WORKDIR" env DISPLAY="$display" "$program"
 }
 
 # How long the start takes here, in milliseconds (slower under the sanitizers).
@@ -139,7 +136,7 @@ for way in "server killed" "connection closed"; do
         else
             expect "$way after $ms ms on $display: status 2 with the line, or 1 (stderr: $(head -c 300 <<<"$said"))" "$status" "1 or 2"
         fi
-        expect "$way after $ms ms on $display: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+        expect "$way after $ms ms on $display: no core file" "$(core_files "$WORKDIR")" 0
         stop_x11_session
     done
     echo "$way: the display was lost during the start in $lost of $moments tries; the toolkit ended by itself while it set up its connection in $toolkits"

@@ -7,11 +7,8 @@
 # the program ends with status 1 and its one line that no display server answers.
 # Usage: display_names_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 ulimit -c unlimited
 start_x11_session || exit 1
 number=${DISPLAY#:}
@@ -30,10 +27,7 @@ for entry in "${cases[@]}"; do
     dir=$top/${name// /-}
     rm -rf "$dir"
     mkdir -p "$dir"
-    (cd "$dir" && DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
-        exec "$program") >"$dir/stdout.log" 2>"$dir/stderr.log" &
-    pid=$!
-    x11_session_track "$pid"
+    start_program_in "$dir" env DISPLAY="$display" "$program"
     if "$XCB_DISPLAY_NAME" "$display" >/dev/null; then
         wait_until 30 shows_window
         expect "$name: the window opens" "$?" 0
@@ -49,6 +43,6 @@ for entry in "${cases[@]}"; do
         expect "$name: the one line of no display" \
             "$(grep -c '^quindrel: cannot open its window: no display server answers' <<<"$said")/$(wc -l <<<"$said")" 1/1
     fi
-    expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect "$name: no core file" "$(core_files "$dir")" 0
 done
 exit $((failures > 0))

@@ -5,11 +5,8 @@
 # box open (a message loop of its own).
 # Usage: display_server_ends_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 # A crash would leave a core file in the program's working directory (where the system writes
 # core files there; else the exit status still shows the signal).
 ulimit -c unlimited
@@ -41,7 +38,7 @@ for case in main-window error-box; do
     last=$(tail -n +$((said_before + 1)) "$WORKDIR/program.log")
     expect "the one line on standard error at the end ($case)" "$last" \
         "quindrel: lost the connection to the X display \"$DISPLAY\" (DISPLAY); its display server has ended, so the window is gone"
-    expect "no core file ($case)" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect "no core file ($case)" "$(core_files "$WORKDIR")" 0
     stop_x11_session
     cd "$top" || exit 1
 done

@@ -7,24 +7,13 @@
 # does not answer.
 # Usage: frozen_display_start_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 ulimit -c unlimited
 start_freezable_x11_session || exit 1
 
-# The program's sockets: its connection to the display is its first (there is no session bus to
-# ask).
-sockets() {
-    local descriptor count=0
-    for descriptor in /proc/"$pid"/fd/*; do
-        [[ -S $descriptor ]] && count=$((count + 1))
-    done
-    echo "$count"
-}
-connected() { (($(sockets) >= 1)); }
+# The program's first socket is its connection to the display (there is no session bus to ask).
+connected() { (($(program_sockets) >= 1)); }
 ended() { x11_session_gone "$pid"; }
 
 for signal in TERM INT HUP; do
@@ -32,28 +21,20 @@ for signal in TERM INT HUP; do
     rm -rf "$dir"
     mkdir -p "$dir"
     kill -STOP "$server"
-    (cd "$dir" && QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
-        exec "$program") >"$dir/stdout.log" 2>"$dir/stderr.log" &
-    pid=$!
-    x11_session_track "$pid"
+    start_program_in "$dir" "$program"
     wait_until 30 connected || echo "note: SIG$signal: the program did not connect"
     kill "-$signal" "$pid"
     wait_until 5 ended
     expect "SIG$signal while the server is frozen: the program ends" "$?" 0
     await_program_end 1
     kill -CONT "$server"
-    expect "SIG$signal while the server is frozen: exit status" "$status" 0
-    expect "SIG$signal while the server is frozen: nothing on standard error" "$(cat "$dir/stderr.log")" ""
-    expect "SIG$signal while the server is frozen: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect_clean_end "SIG$signal while the server is frozen" "$dir"
 done
 dir=$top/no-signal
 rm -rf "$dir"
 mkdir -p "$dir"
 kill -STOP "$server"
-(cd "$dir" && QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
-    exec "$program") >"$dir/stdout.log" 2>"$dir/stderr.log" &
-pid=$!
-x11_session_track "$pid"
+start_program_in "$dir" "$program"
 await_program_end 60
 kill -CONT "$server"
 expect "the server frozen, no signal: exit status" "$status" 1

@@ -8,11 +8,8 @@
 # inherits that mask and those dispositions through exec).
 # Usage: frozen_display_teardown_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 ulimit -c unlimited
 start_freezable_x11_session || exit 1
 
@@ -37,10 +34,7 @@ for launcher in plain deaf; do
             start=("$program")
             how="SIG$signal"
         fi
-        (cd "$dir" && QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null \
-            exec "${start[@]}") >"$dir/stdout.log" 2>"$dir/stderr.log" &
-        pid=$!
-        x11_session_track "$pid"
+        start_program_in "$dir" "${start[@]}"
         wait_until 60 shows_window || { echo "FAILED: $how: no window"; exit 1; }
         kill -STOP "$server"
         sent=${EPOCHREALTIME/./}
@@ -52,9 +46,7 @@ for launcher in plain deaf; do
             "$((took <= 2000))" 1
         await_program_end 1
         kill -CONT "$server"
-        expect "$how with the server frozen under the window: exit status" "$status" 0
-        expect "$how with the server frozen under the window: nothing on standard error" "$(cat "$dir/stderr.log")" ""
-        expect "$how with the server frozen under the window: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+        expect_clean_end "$how with the server frozen under the window" "$dir"
     done
 done
 exit $((failures > 0))

@@ -74,7 +74,7 @@ for entry in "${cases[@]}"; do
     expect "$name: the program's line" "${last:0:${#start}}" "$start"
     expect "$name: the line names $named" "$([[ $last == *"$named"* ]] && echo yes)" yes
     expect "$name: nothing else on standard error" "$(grep -vc '^quindrel: ' "$dir/stderr.log")" 0
-    expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+    expect "$name: no core file" "$(core_files "$dir")" 0
 done
 
 # A newline and a terminal escape in the display name: one line, both escaped.

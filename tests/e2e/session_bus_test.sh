@@ -14,11 +14,8 @@
 # program with status 0 at once. Prints the time from the start to the window of each case.
 # Usage: session_bus_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 here=$(dirname "$0")
 start_x11_session || exit 1
 
@@ -134,14 +131,7 @@ done
 
 # A termination signal while the start waits for the silent bus (the program has its first
 # socket: its question to the bus) or the window is built.
-sockets() {
-    local descriptor count=0
-    for descriptor in /proc/"$pid"/fd/*; do
-        [[ -S $descriptor ]] && count=$((count + 1))
-    done
-    echo "$count"
-}
-asks_the_bus() { (($(sockets) >= 1)); }
+asks_the_bus() { (($(program_sockets) >= 1)); }
 ended() { x11_session_gone "$pid"; }
 name_accessibility_bus ""
 for desktop in XDG_CURRENT_DESKTOP=GNOME "XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5" \

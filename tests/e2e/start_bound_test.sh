@@ -7,11 +7,8 @@
 # application object is made) and without one.
 # Usage: start_bound_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 here=$(dirname "$0")
 ulimit -c unlimited
 start_x11_session || exit 1

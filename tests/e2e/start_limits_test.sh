@@ -7,11 +7,8 @@
 # one line and status 1.
 # Usage: start_limits_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 ulimit -c unlimited
 start_x11_session || exit 1
 
@@ -50,5 +47,5 @@ mkdir -p "$dir"
 expect "$name: exit status" "$?" 1
 expect "$name: the one line" \
     "$(grep -c '^quindrel: cannot open its window: the limit of open files is 9 ' "$dir/stderr.log")/$(wc -l <"$dir/stderr.log")" 1/1
-expect "$name: no core file" "$(find "$dir" -maxdepth 1 -name 'core*' | wc -l)" 0
+expect "$name: no core file" "$(core_files "$dir")" 0
 exit $((failures > 0))

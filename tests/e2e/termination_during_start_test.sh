@@ -9,23 +9,11 @@
 # shows.
 # Usage: termination_during_start_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-top=$2
-mkdir -p "$top"
-WORKDIR=$top
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 ulimit -c unlimited
 
 X11_SESSION_WM=none start_x11_session || exit 1
-# No session bus (an address nothing answers on): the start does not wait for one.
-start_program() {
-    cd "$WORKDIR" || exit 1
-    QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null "$program" \
-        >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
-    pid=$!
-    x11_session_track "$pid"
-    cd "$top" || exit 1
-}
 runs_main() {
     local threads=(/proc/"$pid"/task/*)
     ((${#threads[@]} >= 2))
@@ -41,7 +29,7 @@ await_main() {
 # How long the start takes here, in milliseconds (slower under the sanitizers).
 WORKDIR=$top/measured
 mkdir -p "$WORKDIR"
-start_program
+start_program_in "$WORKDIR" "$program"
 await_main
 began=${EPOCHREALTIME/./}
 wait_until 60 shows_window || { echo "FAILED: no window"; exit 1; }
@@ -55,7 +43,7 @@ for signal in TERM INT HUP; do
         WORKDIR=$top/$signal-$i
         rm -rf "$WORKDIR"
         mkdir -p "$WORKDIR"
-        start_program
+        start_program_in "$WORKDIR" "$program"
         if ((i <= 8)); then
             ms=$((span * (i - 1) / 8))
             await_main
@@ -68,9 +56,7 @@ for signal in TERM INT HUP; do
         fi
         kill "-$signal" "$pid"
         await_program_end 60
-        expect "SIG$signal $when: exit status" "$status" 0
-        expect "SIG$signal $when: nothing on standard error" "$(cat "$WORKDIR/stderr.log")" ""
-        expect "SIG$signal $when: no core file" "$(find "$WORKDIR" -maxdepth 1 -name 'core*' | wc -l)" 0
+        expect_clean_end "SIG$signal $when" "$WORKDIR"
     done
 done
 exit $((failures > 0))

@@ -5,10 +5,8 @@
 # press Enter on it, and find the window usable again with the Fahrenheit box unchanged.
 # Usage: window_convert_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-WORKDIR=$2
-mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 start_x11_session || exit 1
 
 # Input goes to the program in the order it is sent, so a step needs to wait only for what

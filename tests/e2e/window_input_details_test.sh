@@ -12,10 +12,8 @@
 #    and a maximize asked later through the window manager is undone.
 # Usage: window_input_details_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-WORKDIR=$2
-mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 start_x11_session || exit 1
 
 # The colour of one pixel of the screen now, as "r,g,b".
@@ -162,8 +160,4 @@ await_program_end 30
 expect "exit code after closing the maximized start" "$status" 0
 pid=
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed; screenshots in $WORKDIR"
-    exit 1
-fi
-echo "all checks passed"
+end_with_the_checks

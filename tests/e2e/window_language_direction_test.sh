@@ -9,15 +9,8 @@ locales=$2
 top=$3
 rm -rf "$top"
 mkdir -p "$top"
-failures=0
-expect() {
-    if [[ "$2" == "$3" ]]; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1: got [$2], expected [$3]"
-        failures=$((failures + 1))
-    fi
-}
+# The end-to-end tests' expect; no X server is started (the pictures are taken offscreen).
+source "$(dirname "$0")/x11-session.sh"
 # Where the program's own words are, and nothing of the desktop's settings.
 picture() { # NAME ENVIRONMENT...
     local name=$1

@@ -176,8 +176,4 @@ await_program_end 60
 expect "exit code after closing" "$status" 0
 pid=
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed; screenshots in $WORKDIR"
-    exit 1
-fi
-echo "all checks passed"
+end_with_the_checks

@@ -4,10 +4,8 @@
 # window manager that ends the program with exit code 0.
 # Usage: window_start_close_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-WORKDIR=$2
-mkdir -p "$WORKDIR"
 source "$(dirname "$0")/x11-session.sh"
+take_program_and_folder "$1" "$2"
 start_x11_session || exit 1
 
 start_program_window "$program"

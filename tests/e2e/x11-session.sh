@@ -1,10 +1,19 @@
 # Helpers for the end-to-end tests, on the project's one X session helper
-# (tools/x11-session.sh: Xvfb on a display of its own choosing, with openbox). Source this file
-# after setting WORKDIR; call start_x11_session (it ends everything it started on exit, and
-# the program started by start_program_window too). wait_until SECONDS COMMAND... waits for a
-# condition with an upper bound.
+# (tools/x11-session.sh: Xvfb on a display of its own choosing, with openbox). Source this file,
+# set WORKDIR (take_program_and_folder does) and call start_x11_session (it ends everything it
+# started on exit, and the programs started by start_program_in and start_program_window too).
+# wait_until SECONDS COMMAND... waits for a condition with an upper bound.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x11-session.sh"
+
+# The opening of a test run as "TEST PROGRAM OUTPUT_DIR": sets $program, and $top to the output
+# folder, made, which is also the session's WORKDIR.
+take_program_and_folder() { # PROGRAM OUTPUT_DIR
+    program=$1
+    top=$2
+    mkdir -p "$top"
+    WORKDIR=$top
+}
 
 start_x11_session() {
     x11_session_start "$WORKDIR"
@@ -20,6 +29,47 @@ start_freezable_x11_session() {
     X11_SESSION_WM=none start_x11_session || return 1
     server=${X11_SESSION_PIDS[0]}
     trap 'kill -CONT "$server" 2>/dev/null; x11_session_stop' EXIT
+}
+
+# Starts COMMAND (the program, or a launcher that ends in it) in the folder DIR on this display,
+# with no session bus (an address nothing answers on, so the start does not wait for one), its
+# output in DIR/stdout.log and DIR/stderr.log: sets $pid, which the session ends on exit.
+start_program_in() { # DIR COMMAND...
+    local dir=$1
+    shift
+    (cd "$dir" && QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null exec "$@") \
+        >"$dir/stdout.log" 2>"$dir/stderr.log" &
+    pid=$!
+    x11_session_track "$pid"
+}
+
+# How many sockets the program $pid has open.
+program_sockets() {
+    local descriptor count=0
+    for descriptor in /proc/"$pid"/fd/*; do
+        [[ -S $descriptor ]] && count=$((count + 1))
+    done
+    echo "$count"
+}
+
+# The colour of one pixel of a picture, as "r,g,b".
+picture_pixel() { # file x y
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+        sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# How many core files the folder DIR holds (where the system writes them into the crashed
+# program's working directory; else the exit status still shows the signal).
+core_files() { # DIR
+    find "$1" -maxdepth 1 -name 'core*' | wc -l
+}
+
+# Checks that the program ended as closing its window ends it: exit status 0 (in $status, as
+# await_program_end sets it), nothing on standard error (DIR/stderr.log), no core file in DIR.
+expect_clean_end() { # DESCRIPTION DIR
+    expect "$1: exit status" "$status" 0
+    expect "$1: nothing on standard error" "$(cat "$2/stderr.log")" ""
+    expect "$1: no core file" "$(core_files "$2")" 0
 }
 
 # How many pixels differ between two pictures (tools/differing-pixels.sh).
@@ -57,6 +107,17 @@ expect() {
         echo "FAILED: $1: got [$2], expected [$3]"
         failures=$((failures + 1))
     fi
+}
+
+# Ends a test that keeps screenshots in $WORKDIR: status 1 when a check failed (saying how many
+# and where the screenshots are), else 0.
+end_with_the_checks() {
+    if ((failures > 0)); then
+        echo "$failures check(s) failed; screenshots in $WORKDIR"
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
 }
 
 # Starts the program ($1, its output in $WORKDIR/program.log) and waits for its main window:

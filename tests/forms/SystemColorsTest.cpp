@@ -6,6 +6,7 @@
 #include "forms/FormReader.h"
 #include "forms/TForm.h"
 #include "styling/ClassicLook.h"
+#include "tests/PaletteOf.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -16,27 +17,30 @@
 
 namespace {
 
+using quindrel::testpalette::PaletteOf;
+
 // The window's palette of the classic system colours.
 QPalette ClassicPalette() {
     return styling::SchemePalette(forms::SystemColorScheme{});
 }
 
 QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(50, 50, 50));
-    p.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    p.setColor(QPalette::Button, QColor(48, 48, 48));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(36, 36, 36));
-    p.setColor(QPalette::Text, QColor(240, 240, 240));
-    p.setColor(QPalette::Highlight, QColor(20, 60, 120));
-    p.setColor(QPalette::HighlightedText, QColor(250, 250, 250));
-    p.setColor(QPalette::Light, QColor(75, 75, 75));
-    p.setColor(QPalette::Midlight, QColor(62, 62, 62));
-    p.setColor(QPalette::Dark, QColor(33, 33, 33));
-    p.setColor(QPalette::Shadow, QColor(25, 25, 25));
-    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-    p.setColor(QPalette::ToolTipText, QColor(235, 235, 235));
+    QPalette p = PaletteOf({
+        {QPalette::Window, QColor(50, 50, 50)},
+        {QPalette::WindowText, QColor(240, 240, 240)},
+        {QPalette::Button, QColor(48, 48, 48)},
+        {QPalette::ButtonText, QColor(230, 230, 230)},
+        {QPalette::Base, QColor(36, 36, 36)},
+        {QPalette::Text, QColor(240, 240, 240)},
+        {QPalette::Highlight, QColor(20, 60, 120)},
+        {QPalette::HighlightedText, QColor(250, 250, 250)},
+        {QPalette::Light, QColor(75, 75, 75)},
+        {QPalette::Midlight, QColor(62, 62, 62)},
+        {QPalette::Dark, QColor(33, 33, 33)},
+        {QPalette::Shadow, QColor(25, 25, 25)},
+        {QPalette::ToolTipBase, QColor(60, 60, 60)},
+        {QPalette::ToolTipText, QColor(235, 235, 235)},
+    });
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
     return p;
 }

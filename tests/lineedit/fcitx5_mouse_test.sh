@@ -21,48 +21,16 @@
 # Exit status: 0 every case as the toolkit's; 1 a case differs from the toolkit's, or leaves
 # raw letters; 2 the session, fcitx5 or the program did not start or answer.
 set -uo pipefail
-export LC_ALL=C.UTF-8
-trap '' PIPE
-program=$1
-mkdir -p "$2" || exit 2
-WORKDIR=$(mktemp -d "$2/run-XXXXXX") || exit 2
-source "$(dirname "$0")/../../tools/x11-session.sh"
-X11_SESSION_AUTOREPEAT=no x11_session_start "$WORKDIR" || exit 2
-passed=no
-end_run() {
-    x11_session_stop
-    if [[ $passed == yes ]]; then
-        rm -rf "$WORKDIR"
-    else
-        echo "fcitx5_mouse_test: the run's files are kept in $WORKDIR" >&2
-    fi
+test_name=fcitx5_mouse_test input_method=fcitx5
+input_method_state() {
+    echo "fcitx5-remote: $(timeout 10 fcitx5-remote 2>&1) $(timeout 10 fcitx5-remote -n 2>&1)"
 }
-trap end_run EXIT
-
-CASE=none BOX=none STEP="starting the session"
-app_log=/dev/null
-report() {
-    {
-        echo "--- case $CASE, $BOX box, at: $STEP"
-        echo "fcitx5-remote: $(timeout 10 fcitx5-remote 2>&1) $(timeout 10 fcitx5-remote -n 2>&1)"
-        echo "--- events the boxes got ($app_log):"
-        tail -n 60 "$app_log" 2>/dev/null
-        echo "--- fcitx5.log:"
-        tail -n 20 "$WORKDIR/fcitx5.log" 2>/dev/null
-        echo "--- end of the report"
-    } >&2
-}
-fail() { # STATUS MESSAGE
-    echo "fcitx5_mouse_test: $2" >&2
-    report
-    exit "$1"
-}
+source "$(dirname "$0")/input_method_session.sh" "$1" "$2"
 
 # fcitx5 keeps its settings in the test's own folders: one group with the US keyboard and
 # pinyin.
-export HOME=$WORKDIR/home XDG_CONFIG_HOME=$WORKDIR/config XDG_CACHE_HOME=$WORKDIR/cache
 export XDG_DATA_HOME=$WORKDIR/data
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/fcitx5" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME"
 cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
 [Groups/0]
 Name=Default
@@ -81,13 +49,7 @@ Layout=
 0=Default
 PROFILE
 
-dbus-daemon --session --nofork --print-address=3 3>"$WORKDIR/bus-address" \
-    >"$WORKDIR/dbus.log" 2>&1 &
-x11_session_track $!
-wait_until 30 grep -q 'guid=' "$WORKDIR/bus-address" ||
-    fail 2 "the session bus did not start (see $WORKDIR/dbus.log)"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORKDIR/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 # Only what pinyin and the toolkit's frontend need: no panel, no candidate window.
 fcitx5 --disable=all --enable=dbus,dbusfrontend,xcb,keyboard,pinyin,pinyinhelper,punctuation,spell \
@@ -106,33 +68,9 @@ fcitx5_activated() {
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx
 typed=nihao
 start_text=12
+# A double click on "12".
+word_at=6
 
-start_program() { # LOG
-    app_log=$1
-    coproc APP { exec "$program" "$start_text" 2>>"$1"; }
-    app_pid=$APP_PID
-    x11_session_track "$app_pid"
-}
-ask() { # COMMAND -> ANSWER
-    echo "$1" >&"${APP[1]}" || fail 2 "the program has gone (asked: $1)"
-    IFS= read -r -t 60 ANSWER <&"${APP[0]}" || fail 2 "the program did not answer: $1"
-    [[ $ANSWER != error* ]] || fail 2 "the program refused $1: $ANSWER"
-}
-end_program() {
-    local in=${APP[1]}
-    exec {in}>&-
-    wait_until 60 x11_session_gone "$app_pid" || fail 2 "the program did not end at the end of its input"
-    wait "$app_pid"
-    local status=$?
-    x11_session_untrack "$app_pid"
-    ((status == 0)) || fail 2 "the program ended with status $status"
-}
-read_state() { # BOX
-    ask "state $1"
-    IFS='|' read -r EXPOSED FOCUS TEXT PREEDIT SELECTED <<<"$ANSWER"
-}
-exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
-focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
 # The whole of what was typed is composed (fcitx5 shows "nihao" as "ni hao"), not its start.
 composing() { read_state "$1" && [[ ${PREEDIT// /} == "$typed" ]]; }
 settled() { read_state "$1" && [[ -z $PREEDIT ]] && ask "menu $1" && [[ $ANSWER == 0 ]]; }
@@ -143,31 +81,10 @@ final_state() { # BOX
     FINAL="$TEXT|$ANSWER|$SELECTED"
 }
 
-act() { # CASE X Y W H
-    local left=$(($2 + 4)) word=$(($2 + 6)) middle=$(($3 + $5 / 2)) far=$(($2 + 30))
-    local on=$(($2 + 25))
-    case $1 in
-    right-click) xdotool mousemove "$left" "$middle" click 3 ;;
-    right-click-on-composition) xdotool mousemove "$on" "$middle" click 3 ;;
-    click) xdotool mousemove "$left" "$middle" click 1 ;;
-    double-click) xdotool mousemove "$word" "$middle" click --repeat 2 1 ;;
-    drag) xdotool mousemove "$left" "$middle" mousedown 1 mousemove "$far" "$middle" mouseup 1 ;;
-    middle-click) xdotool mousemove "$left" "$middle" click 2 ;;
-    shift-click) xdotool mousemove "$left" "$middle" keydown shift click 1 keyup shift ;;
-    esac
-}
-
 # Composes in BOX, the mouse acts, Esc; sets FINAL and ends the program.
 run_case() { # CASE BOX
     CASE=$1 BOX=$2 STEP="starting the program"
-    start_program "$WORKDIR/$1-$2.log"
-    wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
-    ask "where $2"
-    local x y w h
-    read -r x y w h <<<"$ANSWER"
-    STEP="clicking at the end of the box"
-    xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
-    wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    start_in_box "$1" "$2" "$start_text"
     STEP="activating pinyin"
     wait_until 60 fcitx5_activated || fail 2 "$1: fcitx5 did not activate pinyin (is fcitx5-chinese-addons installed?)"
     STEP="typing $typed"
@@ -175,7 +92,7 @@ run_case() { # CASE BOX
     wait_until 60 composing "$2" ||
         fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT')"
     STEP="the mouse's $1, then Esc"
-    act "$1" "$x" "$y" "$w" "$h"
+    act "$1" "${place[@]}" "$word_at"
     xdotool key Escape
     STEP="waiting for the box to settle"
     final_state "$2" || { FINAL="composing '$PREEDIT' or a menu open: text '$TEXT'"; }
@@ -225,10 +142,4 @@ for case in right-click right-click-on-composition click double-click drag middl
         echo "ok   $case: '$FINAL' (text|caret|selected), as the toolkit's"
     fi
 done
-CASE=none BOX=none STEP="the end"
-if ((failures > 0)); then
-    echo "fcitx5_mouse_test: $failures of the mouse cases differ from the toolkit's box" >&2
-    exit 1
-fi
-passed=yes
-echo "every mouse case with fcitx5 ends as the toolkit's box"
+end_of_cases "every mouse case with fcitx5 ends as the toolkit's box"

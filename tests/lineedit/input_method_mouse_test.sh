@@ -27,76 +27,16 @@
 # A failed case prints its name, the step it failed at, what both boxes held, the events the
 # boxes got and the ends of the session's logs.
 set -uo pipefail
-export LC_ALL=C.UTF-8
-# A write to a program that has gone fails as a command does, instead of ending the script.
-trap '' PIPE
-program=$1
-mkdir -p "$2" || exit 2
-WORKDIR=$(mktemp -d "$2/run-XXXXXX") || exit 2
-source "$(dirname "$0")/../../tools/x11-session.sh"
-X11_SESSION_AUTOREPEAT=no x11_session_start "$WORKDIR" || exit 2
-passed=no
-end_run() {
-    x11_session_stop
-    if [[ $passed == yes ]]; then
-        rm -rf "$WORKDIR"
-    else
-        echo "input_method_mouse_test: the run's files are kept in $WORKDIR" >&2
-    fi
-}
-trap end_run EXIT
+test_name=input_method_mouse_test input_method=ibus
+input_method_state() { echo "ibus engine: $(timeout 10 ibus engine 2>&1)"; }
+source "$(dirname "$0")/input_method_session.sh" "$1" "$2"
 
-# Where the run is, for the report of a failure.
-CASE=none BOX=none STEP="starting the session"
-app_log=/dev/null
-
-# What a failure leaves to look at, on standard error: the step, both boxes, the events the
-# program's boxes got, the ends of the logs.
-report() {
-    local box line
-    {
-        echo "--- case $CASE, $BOX box, at: $STEP"
-        if [[ -n ${APP_PID:-} && -n ${APP[1]:-} ]]; then
-            for box in toolkit ours; do
-                if echo "state $box" >&"${APP[1]}" 2>/dev/null &&
-                    IFS= read -r -t 10 line <&"${APP[0]}"; then
-                    echo "$box box (exposed|focus|text|preedit|selected): $line"
-                else
-                    echo "$box box: the program did not answer"
-                fi
-            done
-        fi
-        echo "ibus engine: $(timeout 10 ibus engine 2>&1)"
-        echo "--- events the boxes got ($app_log):"
-        tail -n 80 "$app_log" 2>/dev/null
-        echo "--- ibus.log:"
-        tail -n 20 "$WORKDIR/ibus.log" 2>/dev/null
-        echo "--- dbus.log:"
-        tail -n 10 "$WORKDIR/dbus.log" 2>/dev/null
-        echo "--- end of the report"
-    } >&2
-}
-
-fail() { # STATUS MESSAGE
-    echo "input_method_mouse_test: $2" >&2
-    report
-    exit "$1"
-}
-
-# ibus and its engine keep their settings and address files in the test's own folders, and
+# ibus and its engine keep their address files in the test's own folders (the session's), and
 # their settings in memory.
-export HOME=$WORKDIR/home XDG_CONFIG_HOME=$WORKDIR/config XDG_CACHE_HOME=$WORKDIR/cache
 export GSETTINGS_BACKEND=memory
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 unset IBUS_ADDRESS
 
-dbus-daemon --session --nofork --print-address=3 3>"$WORKDIR/bus-address" \
-    >"$WORKDIR/dbus.log" 2>&1 &
-x11_session_track $!
-wait_until 30 grep -q 'guid=' "$WORKDIR/bus-address" ||
-    fail 2 "the session bus did not start (see $WORKDIR/dbus.log)"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORKDIR/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 # Its bus on a short abstract name: by default it is named after XDG_CACHE_HOME, and in a
 # build folder deep enough the name passes the D-Bus library's 99 bytes, so that the toolkit's
@@ -126,37 +66,9 @@ typed=nihao
 composed=你好
 start_text="11 222"
 pasted=77
+# A double click on "11".
+word_at=10
 
-# Program: one at a time, questions on its standard input, answers on its standard output.
-start_program() { # LOG
-    new_pinyin_engine
-    app_log=$1
-    coproc APP { exec "$program" 2>>"$1"; }
-    app_pid=$APP_PID
-    x11_session_track "$app_pid"
-}
-ask() { # COMMAND -> ANSWER
-    echo "$1" >&"${APP[1]}" || fail 2 "the program has gone (asked: $1)"
-    IFS= read -r -t 60 ANSWER <&"${APP[0]}" || fail 2 "the program did not answer: $1"
-    [[ $ANSWER != error* ]] || fail 2 "the program refused $1: $ANSWER"
-}
-end_program() {
-    local in=${APP[1]}
-    exec {in}>&-
-    wait_until 60 x11_session_gone "$app_pid" || fail 2 "the program did not end at the end of its input"
-    wait "$app_pid"
-    local status=$?
-    x11_session_untrack "$app_pid"
-    ((status == 0)) || fail 2 "the program ended with status $status"
-}
-
-# The state of BOX, in EXPOSED FOCUS TEXT PREEDIT SELECTED.
-read_state() { # BOX
-    ask "state $1"
-    IFS='|' read -r EXPOSED FOCUS TEXT PREEDIT SELECTED <<<"$ANSWER"
-}
-exposed() { read_state "$1" && [[ $EXPOSED == 1 ]]; }
-focused() { read_state "$1" && [[ $FOCUS == 1 ]]; }
 composing() { read_state "$1" && [[ $PREEDIT == "$composed" ]]; }
 # Removes each character of $2 once from the text in $1 (a variable's name); fails when one is
 # not there.
@@ -191,36 +103,17 @@ ends_as() { # BOX TEXT SELECTED
     read_state "$1" && [[ -z $PREEDIT && $TEXT == "$2" && $SELECTED == "$3" ]]
 }
 
-# The mouse in the box at X, Y (its top left corner), W, H: away from the composition at the end.
-act() { # CASE X Y W H
-    local left=$(($2 + 4)) word=$(($2 + 10)) middle=$(($3 + $5 / 2)) far=$(($2 + 30))
-    case $1 in
-    click) xdotool mousemove "$left" "$middle" click 1 ;;
-    double-click) xdotool mousemove "$word" "$middle" click --repeat 2 1 ;;
-    drag) xdotool mousemove "$left" "$middle" mousedown 1 mousemove "$far" "$middle" mouseup 1 ;;
-    middle-click) xdotool mousemove "$left" "$middle" click 2 ;;
-    shift-click) xdotool mousemove "$left" "$middle" keydown shift click 1 keyup shift ;;
-    esac
-}
-
 # Composes in BOX, then the mouse acts; leaves the program running.
 compose_then() { # CASE BOX
     CASE=$1 BOX=$2 STEP="starting the program"
-    start_program "$WORKDIR/$1-$2.log"
-    STEP="waiting for the window"
-    wait_until 60 exposed "$2" || fail 2 "$1: the window did not show"
-    ask "where $2"
-    local x y w h
-    read -r x y w h <<<"$ANSWER"
-    STEP="clicking at the end of the box"
-    xdotool mousemove $((x + w - 5)) $((y + h / 2)) click 1
-    wait_until 60 focused "$2" || fail 2 "$1: the $2 box did not take the focus"
+    new_pinyin_engine
+    start_in_box "$1" "$2"
     STEP="typing $typed"
     xdotool type "$typed"
     wait_until 60 composing "$2" ||
         fail 1 "$1: typing $typed in the $2 box composed '$PREEDIT' (text '$TEXT'), not $composed"
     STEP="the mouse's $1"
-    act "$1" "$x" "$y" "$w" "$h"
+    act "$1" "${place[@]}" "$word_at"
     STEP="waiting for the box's text after the $1"
 }
 
@@ -260,10 +153,4 @@ for case in click double-click drag middle-click shift-click; do
     fi
     end_program
 done
-CASE=none BOX=none STEP="the end"
-if ((failures > 0)); then
-    echo "input_method_mouse_test: $failures of the mouse cases differ from the toolkit's box" >&2
-    exit 1
-fi
-passed=yes
-echo "every mouse case ends in ours as in the toolkit's box"
+end_of_cases "every mouse case ends in ours as in the toolkit's box"

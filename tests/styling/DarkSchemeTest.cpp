@@ -16,6 +16,7 @@
 #include "styling/TFlatHint.h"
 #include "styling/TFlatHintWindow.h"
 #include "styling/XPButtonLook.h"
+#include "tests/PaletteOf.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +37,7 @@
 namespace {
 
 using namespace styling_test;
+using quindrel::testpalette::PaletteOf;
 
 // Lighten by p per cent: x + round((255 - x) * p / 100), halves rounded up.
 QColor LightenByRule(const QColor& c, int p) {
@@ -111,36 +113,36 @@ QColor VisibleEdge(const QColor& c, const QColor& background) {
 
 // The palette a GTK desktop in Adwaita's dark variant gives the toolkit.
 QPalette DarkDesktopPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(50, 50, 50));
-    p.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    p.setColor(QPalette::Button, QColor(50, 50, 50));
-    p.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    p.setColor(QPalette::Base, QColor(36, 36, 36));
-    p.setColor(QPalette::Text, QColor(240, 240, 240));
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    p.setColor(QPalette::HighlightedText, QColor(240, 240, 240));
-    p.setColor(QPalette::Light, QColor(75, 75, 75));
-    p.setColor(QPalette::Midlight, QColor(62, 62, 62));
-    p.setColor(QPalette::Mid, QColor(38, 38, 38));
-    p.setColor(QPalette::Dark, QColor(33, 33, 33));
-    p.setColor(QPalette::Shadow, QColor(25, 25, 25));
-    return p;
+    return PaletteOf({
+        {QPalette::Window, QColor(50, 50, 50)},
+        {QPalette::WindowText, QColor(240, 240, 240)},
+        {QPalette::Button, QColor(50, 50, 50)},
+        {QPalette::ButtonText, QColor(240, 240, 240)},
+        {QPalette::Base, QColor(36, 36, 36)},
+        {QPalette::Text, QColor(240, 240, 240)},
+        {QPalette::Highlight, QColor(48, 140, 198)},
+        {QPalette::HighlightedText, QColor(240, 240, 240)},
+        {QPalette::Light, QColor(75, 75, 75)},
+        {QPalette::Midlight, QColor(62, 62, 62)},
+        {QPalette::Mid, QColor(38, 38, 38)},
+        {QPalette::Dark, QColor(33, 33, 33)},
+        {QPalette::Shadow, QColor(25, 25, 25)},
+    });
 }
 
 // The palette of a light desktop (the same desktop in Adwaita's light variant).
 QPalette LightDesktopPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(239, 239, 239));
-    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    p.setColor(QPalette::Button, QColor(239, 239, 239));
-    p.setColor(QPalette::Base, QColor(255, 255, 255));
-    p.setColor(QPalette::Text, QColor(0, 0, 0));
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    p.setColor(QPalette::Dark, QColor(159, 159, 159));
-    p.setColor(QPalette::Light, QColor(255, 255, 255));
-    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    return p;
+    return PaletteOf({
+        {QPalette::Window, QColor(239, 239, 239)},
+        {QPalette::WindowText, QColor(0, 0, 0)},
+        {QPalette::Button, QColor(239, 239, 239)},
+        {QPalette::Base, QColor(255, 255, 255)},
+        {QPalette::Text, QColor(0, 0, 0)},
+        {QPalette::Highlight, QColor(48, 140, 198)},
+        {QPalette::Dark, QColor(159, 159, 159)},
+        {QPalette::Light, QColor(255, 255, 255)},
+        {QPalette::Shadow, QColor(118, 118, 118)},
+    });
 }
 
 QColor Role(QPalette::ColorRole role) {

@@ -37,16 +37,28 @@ struct Driver {
         At(t);
         return machine.Showing();
     }
+    // The hint is hidden a millisecond before t and shows at t (both are looked at, in turn).
+    testing::AssertionResult ShowsFrom(qint64 t) { return ChangesAt(t, true); }
+    // The hint shows a millisecond before t and is hidden at t.
+    testing::AssertionResult HiddenFrom(qint64 t) { return ChangesAt(t, false); }
+    testing::AssertionResult ChangesAt(qint64 t, bool showsAfter) {
+        const bool before = ShowingAt(t - 1);
+        const bool after = ShowingAt(t);
+        if (before == !showsAfter && after == showsAfter) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << "the hint " << (before ? "shows" : "is hidden") << " at " << t - 1 << " and "
+               << (after ? "shows" : "is hidden") << " at " << t;
+    }
 };
 
 TEST(HintStateMachine, FirstHintAfterRestingHalfASecondHiddenAfterFiveSeconds) {
     Driver d;
     d.MoveTo(0, kButton);
-    EXPECT_FALSE(d.ShowingAt(499));
-    EXPECT_TRUE(d.ShowingAt(500));
+    EXPECT_TRUE(d.ShowsFrom(500));
     EXPECT_EQ(d.machine.Current(), &kButton);
-    EXPECT_TRUE(d.ShowingAt(5499));
-    EXPECT_FALSE(d.ShowingAt(5500));
+    EXPECT_TRUE(d.HiddenFrom(5500));
 }
 
 TEST(HintStateMachine, EachMovementBeforeTheHintRestartsTheWait) {
@@ -54,12 +66,10 @@ TEST(HintStateMachine, EachMovementBeforeTheHintRestartsTheWait) {
     d.MoveTo(0, kButton);
     d.MoveTo(300, kButton);
     d.MoveTo(600, kButton);
-    EXPECT_FALSE(d.ShowingAt(1099));
-    EXPECT_TRUE(d.ShowingAt(1100));
+    EXPECT_TRUE(d.ShowsFrom(1100));
     // Moving over the control while its hint shows keeps it.
     d.MoveTo(1200, kButton);
-    EXPECT_TRUE(d.ShowingAt(6099));
-    EXPECT_FALSE(d.ShowingAt(6100));
+    EXPECT_TRUE(d.HiddenFrom(6100));
 }
 
 TEST(HintStateMachine, WhileActiveTheNextControlsHintFollowsAfter25Ms) {
@@ -69,8 +79,7 @@ TEST(HintStateMachine, WhileActiveTheNextControlsHintFollowsAfter25Ms) {
     d.MoveTo(1000, kEdit);
     EXPECT_FALSE(d.machine.Showing()) << "the old hint goes at once";
     EXPECT_TRUE(d.machine.Active());
-    EXPECT_FALSE(d.ShowingAt(1024));
-    EXPECT_TRUE(d.ShowingAt(1025));
+    EXPECT_TRUE(d.ShowsFrom(1025));
     EXPECT_EQ(d.machine.Current(), &kEdit);
     EXPECT_FALSE(d.ShowingAt(6025));
 }
@@ -84,8 +93,7 @@ TEST(HintStateMachine, TimedOutHintComesBackOnlyAfterThePointerLeftTheControl) {
     // Off to a place without a hint and straight back: still active, so 25 ms.
     d.MoveTo(20010, kLabel);
     d.MoveTo(20020, kButton);
-    EXPECT_FALSE(d.ShowingAt(20044));
-    EXPECT_TRUE(d.ShowingAt(20045));
+    EXPECT_TRUE(d.ShowsFrom(20045));
 }
 
 TEST(HintStateMachine, KeyOrClickHidesAndEndsTheActiveState) {
@@ -97,8 +105,7 @@ TEST(HintStateMachine, KeyOrClickHidesAndEndsTheActiveState) {
     EXPECT_FALSE(d.machine.Active());
     EXPECT_FALSE(d.ShowingAt(10000)) << "no new hint without a movement";
     d.MoveTo(10000, kEdit);
-    EXPECT_FALSE(d.ShowingAt(10499)) << "the next hint waits 500 ms again";
-    EXPECT_TRUE(d.ShowingAt(10500));
+    EXPECT_TRUE(d.ShowsFrom(10500)) << "the next hint waits 500 ms again";
 }
 
 TEST(HintStateMachine, ClickBeforeTheHintCancelsTheWait) {
@@ -122,8 +129,7 @@ TEST(HintStateMachine, RestingOverAPlaceWithoutHintEndsTheActiveState) {
     d.At(1025);
     EXPECT_FALSE(d.machine.Active());
     d.MoveTo(2000, kEdit);
-    EXPECT_FALSE(d.ShowingAt(2499));
-    EXPECT_TRUE(d.ShowingAt(2500));
+    EXPECT_TRUE(d.ShowsFrom(2500));
 }
 
 TEST(HintStateMachine, CrossingAPlaceWithoutHintQuicklyKeepsHintsActive) {
@@ -151,8 +157,7 @@ TEST(HintStateMachine, DelaysAreTheOnesSetWhenTheWaitStarts) {
     Driver d;
     d.machine.SetDelays({100, 10, 1000});
     d.MoveTo(0, kButton);
-    EXPECT_FALSE(d.ShowingAt(99));
-    EXPECT_TRUE(d.ShowingAt(100));
+    EXPECT_TRUE(d.ShowsFrom(100));
     EXPECT_FALSE(d.ShowingAt(1100));
 }
 

@@ -11,17 +11,11 @@
 # out from the face by 3 : 1 or more. Screenshots go to OUTPUT_DIR.
 # Usage: desktop_theme_on_x11_test.sh PROGRAM PALETTE_PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-palette_program=$2
-WORKDIR=$3
-mkdir -p "$WORKDIR"
 source "$(dirname "$0")/../e2e/x11-session.sh"
+take_program_and_folder "$1" "$3"
+palette_program=$2
 start_x11_session || exit 1
 
-# The colour of one pixel of a screenshot, as "r,g,b".
-pixel() {
-    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
-}
 # How many pixels of a crop (WxH+X+Y) have the colour r,g,b.
 count_colour() { # file geometry r,g,b
     convert "$1" -crop "$2" +repage -alpha off -depth 8 txt:- | grep -c "($3)" || true
@@ -126,7 +120,7 @@ expect "dark theme: the toolkit's palette has legible window text on its buttons
     "$(($(contrast_x100 "$caption" "$face") >= 450))" 1
 start_under_theme gtk3 Adwaita:dark
 wait_until 30 same_twice "$WORKDIR/dark.png"
-expect "dark theme: the window's face" "$(pixel "$WORKDIR/dark.png" 2 100)" "$face"
+expect "dark theme: the window's face" "$(picture_pixel "$WORKDIR/dark.png" 2 100)" "$face"
 # Label1 (4,8, 40 x 13) in the window text: its underlined mnemonic is a run of it.
 label_run=$(longest_run "$WORKDIR/dark.png" 40x14+4+8 "$caption")
 expect "dark theme: the Celsius caption is drawn in the window text" "$((label_run >= 4))" 1
@@ -151,7 +145,7 @@ px=$((cx + 150))
 py=$((cy + 88))
 hint_shows() {
     import -window root "$WORKDIR/dark-hint-screen.png"
-    [[ "$(pixel "$WORKDIR/dark-hint-screen.png" $((px + 14)) $((py + 29)))" == 255,210,83 ]]
+    [[ "$(picture_pixel "$WORKDIR/dark-hint-screen.png" $((px + 14)) $((py + 29)))" == 255,210,83 ]]
 }
 # The pointer comes in through the window, as a user's does.
 xdotool mousemove $((cx + 100)) "$py"
@@ -160,7 +154,7 @@ if wait_until 30 hint_shows; then
     hint_x=$((px + 12))
     hint_y=$((py + 12))
     convert "$WORKDIR/dark-hint-screen.png" -crop "200x19+$hint_x+$hint_y" +repage "$WORKDIR/dark-hint.png"
-    expect "dark theme: the hint keeps its stored white" "$(pixel "$WORKDIR/dark-hint.png" 60 1)" 255,255,255
+    expect "dark theme: the hint keeps its stored white" "$(picture_pixel "$WORKDIR/dark-hint.png" 60 1)" 255,255,255
     # Beside the strip (from x 15) the text, smoothed: its darkest pixel stands out from the
     # white background by at least 4.5 : 1.
     expect "dark theme: the hint's text is legible on its white" \

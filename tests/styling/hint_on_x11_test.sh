@@ -8,16 +8,10 @@
 # machine slows the test down without failing it.
 # Usage: hint_on_x11_test.sh PROGRAM OUTPUT_DIR
 set -uo pipefail
-program=$1
-WORKDIR=$2
-mkdir -p "$WORKDIR"
 source "$(dirname "$0")/../e2e/x11-session.sh"
+take_program_and_folder "$1" "$2"
 start_x11_session || exit 1
 
-# The colour of one pixel of a screenshot, as "r,g,b".
-pixel() {
-    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
-}
 # How many pixels of the colour r,g,b follow each other from (x, y) rightwards or downwards.
 run_length() { # file x y right|down r,g,b
     local geometry
@@ -38,7 +32,7 @@ amber=255,210,83
 # Takes a screenshot into $WORKDIR/$1 and succeeds when the hint's strip shows at x = $2.
 hint_shows() { # file x
     import -window root "$WORKDIR/$1"
-    [[ "$(pixel "$WORKDIR/$1" "$2" $((py + 29)))" == "$amber" ]]
+    [[ "$(picture_pixel "$WORKDIR/$1" "$2" $((py + 29)))" == "$amber" ]]
 }
 hint_hidden() { ! hint_shows "$@"; }
 
@@ -54,20 +48,20 @@ xdotool mousemove $((px + 1)) "$py"
 wait_until 30 hint_shows again.png $((px + 15))
 expect "hint back after a movement and a rest" "$?" 0
 
-expect "hint frame at pointer + 12" "$(pixel "$WORKDIR/hint.png" $((px + 12)) $((py + 12)))" "0,0,0"
-expect "amber strip inside the frame" "$(pixel "$WORKDIR/hint.png" $((px + 14)) $((py + 29)))" "255,210,83"
+expect "hint frame at pointer + 12" "$(picture_pixel "$WORKDIR/hint.png" $((px + 12)) $((py + 12)))" "0,0,0"
+expect "amber strip inside the frame" "$(picture_pixel "$WORKDIR/hint.png" $((px + 14)) $((py + 29)))" "255,210,83"
 expect "strip 14 pixels wide" "$(run_length "$WORKDIR/hint.png" $((px + 13)) $((py + 29)) right 255,210,83)" 14
-expect "white beside the strip" "$(pixel "$WORKDIR/hint.png" $((px + 27)) $((py + 29)))" "255,255,255"
+expect "white beside the strip" "$(picture_pixel "$WORKDIR/hint.png" $((px + 27)) $((py + 29)))" "255,255,255"
 expect "hint window 19 pixels high" "$(run_length "$WORKDIR/hint.png" $((px + 12)) $((py + 12)) down 0,0,0)" 19
 # Frame, strip, then white up to the right frame along the lowest inner row, below the text.
 white=$(run_length "$WORKDIR/hint.png" $((px + 27)) $((py + 29)) right 255,255,255)
 width=$((1 + 14 + white + 1))
 echo "hint window width: $width"
-expect "right frame after the white" "$(pixel "$WORKDIR/hint.png" $((px + 27 + white)) $((py + 29)))" "0,0,0"
+expect "right frame after the white" "$(picture_pixel "$WORKDIR/hint.png" $((px + 27 + white)) $((py + 29)))" "0,0,0"
 # "点击这里进行换算": eight characters of 11 pixels in the hint font, plus 22.
 expect "hint window width" "$width" 110
-expect "button hot face" "$(pixel "$WORKDIR/hint.png" $((cx + 123)) $((cy + 90)))" "229,227,222"
-expect "focus still in the Celsius box (hot inner line)" "$(pixel "$WORKDIR/hint.png" $((cx + 47)) $((cy + 14)))" "157,167,195"
+expect "button hot face" "$(picture_pixel "$WORKDIR/hint.png" $((cx + 123)) $((cy + 90)))" "229,227,222"
+expect "focus still in the Celsius box (hot inner line)" "$(picture_pixel "$WORKDIR/hint.png" $((cx + 47)) $((cy + 14)))" "157,167,195"
 expect "main window still active" "$(xdotool getactivewindow)" "$window"
 
 # The hint hides itself after its 5 seconds (a bound of 60 s, for a busy machine) and stays
@@ -80,8 +74,4 @@ while ((SECONDS <= deadline)); do
     hint_hidden still-hidden.png $((px + 14)) || { stayed_hidden=1; break; }
 done
 expect "hint not back while the pointer stays" "$stayed_hidden" 0
-if ((failures > 0)); then
-    echo "$failures check(s) failed; screenshots in $WORKDIR"
-    exit 1
-fi
-echo "all checks passed"
+end_with_the_checks

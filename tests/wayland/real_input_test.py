@@ -262,15 +262,8 @@ def drive(platform, process, protocol):
                 check(atspi.wait_for(lambda: window_frame() == frame, 5),
                       f"the window keeps its place and size {frame} (has {window_frame()})")
     finally:
-        process.terminate()
-        try:
-            status = process.wait(30)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            status = process.wait()
-        check(status == 0, f"asked to end, the program ends with status 0 (ended with {status})")
-    print(f"{len(atspi.failures)} checks failed" if atspi.failures else "all checks passed")
-    return 1 if atspi.failures else 0
+        atspi.end_program(process, 30)
+    return atspi.summary()
 
 
 if __name__ == "__main__":

@@ -64,8 +64,7 @@ def main():
         check((width * scale, height * scale) in buffers,
               f"the window's {width} x {height} logical pixels are drawn into a buffer "
               f"{scale} times that size (buffers {sorted(buffers)})")
-    print(f"{len(atspi.failures)} checks failed" if atspi.failures else "all checks passed")
-    return 1 if atspi.failures else 0
+    return atspi.summary()
 
 
 if __name__ == "__main__":
