@@ -16,10 +16,14 @@ void RegisterClasses(forms::ClassRegistry& classes) {
     styling::RegisterStylingClasses(classes);
 }
 
-void CreateConverterWindow(forms::TApplication& application) {
+void PrepareConverter(forms::TApplication& application) {
     styling::ApplyClassicLook();
     RegisterClasses(application.Classes());
     application.SetTitle(QStringLiteral("Kalvostra--Quindrel V1.0"));
+}
+
+void CreateConverterWindow(forms::TApplication& application) {
+    PrepareConverter(application);
     application.CreateForm(Form1);
 }
 
