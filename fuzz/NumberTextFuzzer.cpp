@@ -5,14 +5,10 @@
 
 #include "ReplayTokens.h"
 #include "conversion/ConversionErrors.h"
-#include "conversion/DecimalDigits.h"
 #include "conversion/NarrowToDouble.h"
-#include "conversion/NumberScan.h"
 #include "conversion/NumberText.h"
-#include "conversion/ScannedValue.h"
 #include "conversion/TemperatureFormulas.h"
-
-#include <bit>
+#include "tests/conversion/ConversionAgainstExtended.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -71,57 +67,11 @@ void Check(const std::string& text, char separator) {
     }
 }
 
-bool SameBits(Extended a, Extended b) {
-    return a.IsNegative() == b.IsNegative() && a.BiasedExponent() == b.BiasedExponent() &&
-           a.Significand() == b.Significand();
-}
-
-std::string TextInExtended(Extended value, char separator) {
-    std::string text;
-    AppendNumberTextIn(value, separator, text);
-    return text;
-}
-
-// The operations of a conversion against their steps in the exact software type: parsing,
-// formatting, narrowing and the direction's formula.
+// The operations of a conversion against their steps in the exact software type.
 void CheckConversion(const std::string& text, char separator, Direction direction) {
-    ScannedNumber scanned;
-    Extended exact;
-    const bool exactValid =
-        ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, exact);
-    ExtendedValue parsed;
-    if (TryNumberFromText(text, separator, parsed) != exactValid) {
-        Fail("parsed in one arithmetic only", text);
-    }
-    if (!exactValid) {
-        return;
-    }
-    if (!SameBits(ToExtended(parsed), exact) ||
-        NumberToText(parsed, separator) != TextInExtended(exact, separator)) {
-        Fail("parsed or formatted differently from the exact type", text);
-    }
-    ExtendedStatus status;
-    const double exactValue = ToDouble(exact, status);
-    double value = 0;
-    if (TryNarrowToDouble(parsed, value) == status.overflow) {
-        Fail("narrowed differently from the exact type", text);
-    }
-    if (status.overflow) {
-        return;
-    }
-    const bool toF = direction == Direction::CelsiusToFahrenheit;
-    ExtendedStatus exactStatus;
-    ExtendedStatus formulaStatus;
-    const double expected = toF ? CelsiusToFahrenheitIn<Extended>(exactValue, exactStatus)
-                                : FahrenheitToCelsiusIn<Extended>(exactValue, exactStatus);
-    const double result =
-        toF ? CelsiusToFahrenheit(value, formulaStatus) : FahrenheitToCelsius(value, formulaStatus);
-    if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(exactValue) ||
-        formulaStatus.overflow != exactStatus.overflow ||
-        std::bit_cast<std::uint64_t>(result) != std::bit_cast<std::uint64_t>(expected) ||
-        NumberToText(ExtendedValue::FromDouble(result), separator) !=
-            TextInExtended(Extended::FromDouble(expected), separator)) {
-        Fail("converted differently from the exact type", text);
+    const std::string difference = DifferenceFromExtended(text, separator, direction);
+    if (!difference.empty()) {
+        Fail(difference.c_str(), text);
     }
 }
 

@@ -3,6 +3,7 @@
 // each operation on any text, and on x86 the same bits for every operation and step of the
 // processor's type, whatever the processor was set to before.
 
+#include "ConversionAgainstExtended.h"
 #include "ExtendedOperands.h"
 #include "SameBits.h"
 #include "X87Reference.h"
@@ -116,57 +117,15 @@ private:
 TEST(ConversionInTheBuildsArithmetic, GivesExtendedsBitsAndTextsForTrickyTexts) {
     TrickyTexts texts(1215);
     int mismatches = 0;
-    auto differ = [&mismatches](const std::string& text, const std::string& what) {
-        ++mismatches;
-        ADD_FAILURE() << "\"" << text << "\": " << what;
-    };
     for (int i = 0; i < 300000 && mismatches < 10; ++i) {
         const char separator = i % 4 == 3 ? ',' : '.';
         const std::string text = texts.Next(separator);
-        ScannedNumber scanned;
-        Extended exact;
-        const bool exactValid =
-            ScanNumberText(text, separator, scanned) && ValueOfScannedNumber(scanned, exact);
-        ExtendedValue parsed;
-        if (TryNumberFromText(text, separator, parsed) != exactValid) {
-            differ(text, "parsed in one arithmetic only");
-            continue;
-        }
-        if (!exactValid) {
-            continue;
-        }
-        if (!SameBits(ToExtended(parsed), exact)) {
-            differ(text, Describe(ToExtended(parsed)) + ", in Extended " + Describe(exact));
-            continue;
-        }
-        std::string exactText;
-        AppendNumberTextIn(exact, separator, exactText);
-        if (NumberToText(parsed, separator) != exactText) {
-            differ(text,
-                   "its text " + NumberToText(parsed, separator) + ", in Extended " + exactText);
-        }
-        ExtendedStatus status;
-        const double exactValue = ToDouble(exact, status);
-        double value = 0;
-        if (TryNarrowToDouble(parsed, value) == status.overflow ||
-            (!status.overflow &&
-             std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(exactValue))) {
-            differ(text, "narrowed differently");
-            continue;
-        }
-        if (status.overflow) {
-            continue;
-        }
-        const bool toF = i % 2 == 0;
-        ExtendedStatus exactStatus;
-        ExtendedStatus formulaStatus;
-        const double expected = toF ? CelsiusToFahrenheitIn<Extended>(value, exactStatus)
-                                    : FahrenheitToCelsiusIn<Extended>(value, exactStatus);
-        const double result = toF ? CelsiusToFahrenheit(value, formulaStatus)
-                                  : FahrenheitToCelsius(value, formulaStatus);
-        if (formulaStatus.overflow != exactStatus.overflow ||
-            std::bit_cast<std::uint64_t>(result) != std::bit_cast<std::uint64_t>(expected)) {
-            differ(text, toF ? "Celsius to Fahrenheit differs" : "Fahrenheit to Celsius differs");
+        const Direction direction =
+            i % 2 == 0 ? Direction::CelsiusToFahrenheit : Direction::FahrenheitToCelsius;
+        const std::string difference = DifferenceFromExtended(text, separator, direction);
+        if (!difference.empty()) {
+            ++mismatches;
+            ADD_FAILURE() << "\"" << text << "\": " << difference;
         }
     }
 }
